@@ -1,0 +1,112 @@
+#pragma once
+// The C++ back end: writes each declaration as soon as it is complete, and the
+// main function last. Generated text goes through emit, which writes every "%%"
+// as one "%".
+
+#include <cstdio>
+#include <string>
+
+#include "frontend/backend.h"
+
+namespace cpp {
+
+using namespace frontend;
+
+enum class ProgramHead { Standard, WithoutTimeInclude };
+
+// Names that cannot stand unchanged in the generated C++ (exact, case-sensitive).
+bool isTargetReserved(const std::string& name);
+
+// Writes `text` to `out`, each "%%" as one "%".
+void emit(std::FILE* out, const std::string& text);
+
+class CppBackend : public Backend {
+public:
+    CppBackend(std::FILE* out, ProgramHead head) : out_(out), head_(head) {}
+
+    // names and types
+    std::string targetName(const std::string& name) override;
+    bool resolvesNamedTypes() const override { return true; }
+    // Base text and declarator suffix of a type ("char" and "[21]" for cadena[20]).
+    void cppTypeName(const TypeDescriptor& type, std::string& base, std::string& suffix) const;
+    // Bytes the C++ object of this type occupies (struct padding included).
+    std::int64_t cppSize(const TypeDescriptor& type) const;
+    std::int64_t cppAlignment(const TypeDescriptor& type) const;
+
+    // declarations (cpp_declarations.cpp)
+    void beginProgram() override;
+    void namedTypeDeclared(const NamedTypeSymbol&) override {}
+    void recordBegin(const RecordTypeSymbol& record) override;
+    void recordEnd(const RecordTypeSymbol& record) override;
+    void declarationLineBegin(const TypeDescriptor& type, const RecordTypeSymbol* record) override;
+    void declarator(const std::string& targetName) override;
+    void declaratorSeparator() override;
+    void declarationLineEnd() override;
+    std::string parameterText(const ParamEntry& param, const std::string& targetName) override;
+    void subprogramHeader(const SubprogramSymbol& sub, const std::vector<std::string>& params) override;
+    void subprogramEnd(const SubprogramSymbol& sub, const std::string& body) override;
+    void subprogramSeparator() override;
+    void mainBegin() override;
+    void mainEnd(const std::string& body) override;
+
+    // statements (cpp_statements.cpp)
+    std::string assignment(int depth, const VarRef& target, const ExprResult& value) override;
+    std::string ifStatement(int depth, const ExprResult& cond, const std::string& thenBody, bool hasElse,
+                            const std::string& elseBody) override;
+    int caseBodyDepth(int depth) const override { return depth + 1; }
+    std::string caseStatement(int depth, const VarRef& selector, const std::vector<CaseGroup>& groups,
+                              bool hasElse, const std::string& elseBody) override;
+    std::string whileStatement(int depth, const ExprResult& cond, const std::string& body) override;
+    std::string repeatStatement(int depth, const std::string& body, const ExprResult& cond) override;
+    std::string forStatement(int depth, const VarRef& var, const ExprResult& from, const ExprResult& to,
+                             const std::string& body) override;
+    std::string readConsole(int depth, const VarRef& target) override;
+    std::string writeConsole(int depth, const std::vector<ExprResult>& values) override;
+    std::string returnStatement(int depth, const SubprogramSymbol& sub, const ExprResult* value) override;
+    std::string openFile(int depth, const ExprResult& fileName, const VarRef& file, OpenMode mode) override;
+    std::string closeFile(int depth, const VarRef& file) override;
+    std::string readFile(int depth, const VarRef& file, const VarRef& target) override;
+    std::string writeFile(int depth, const VarRef& file, const ExprResult& value) override;
+    std::string callStatement(int depth, const std::string& callText) override;
+
+    // expressions, references and calls (cpp_expressions.cpp)
+    std::string literalText(int token, const std::string& lexeme) override;
+    void negate(ExprResult& operand) override;
+    void logicalNot(ExprResult& operand) override;
+    void unaryPlus(ExprResult& operand) override;
+    void power(ExprResult& left, const ExprResult& right) override;
+    void multiplicative(const std::string& op, ExprResult& left, ExprResult right) override;
+    void additive(const std::string& op, ExprResult& left, ExprResult right) override;
+    void concatenation(ExprResult& left, const ExprResult& right) override;
+    void relational(const std::string& op, ExprResult& left, const ExprResult& right) override;
+    void indexGroup(VarRef& ref, const std::vector<ExprResult>& indexes) override;
+    void fieldSelector(VarRef& ref, const FieldEntry& field) override;
+    void appendArgument(CallArguments& args, const ExprResult& arg, const ParamEntry& param,
+                        const SubprogramSymbol& sub) override;
+    std::string userCall(const SubprogramSymbol& sub, const CallArguments& args, bool inExpression) override;
+    std::string builtinCall(const SubprogramSymbol& sub, const CallArguments& args) override;
+
+    // Text pieces shared by the statement and expression rules.
+    static std::string charLiteral(const std::string& ch);     // 'x', escaped where C++ needs it
+    static std::string stringLiteral(const std::string& text); // "..." around a literal's text
+    // A cadena value as a C string: the array, the quoted literal, or c_str() of a string object.
+    static std::string cString(const ExprResult& value);
+    // A value written where a C++ value of its kind is expected: literals quoted.
+    static std::string valueText(const ExprResult& value);
+
+private:
+    void emit(const std::string& text) { cpp::emit(out_, text); }
+    void clearAuxiliaryFlags() { intTempDeclared_ = floatTempDeclared_ = boolBufferDeclared_ = false; }
+    std::string typedWrite(int depth, const std::string& file, const ExprResult& value,
+                           const TypeDescriptor& element);
+    std::string typedRead(int depth, const std::string& file, const VarRef& target, const TypeDescriptor& element);
+
+    std::FILE* out_;
+    ProgramHead head_;
+    bool intTempDeclared_ = false;
+    bool floatTempDeclared_ = false;
+    bool boolBufferDeclared_ = false;
+    std::string lineSuffix_;  // declarator suffix of the declaration line being written
+};
+
+}  // namespace cpp

@@ -1,0 +1,167 @@
+// C++ text of names, types, the program skeleton and declarations.
+
+#include "cpp/cpp_backend.h"
+#include "frontend/parser.h"
+
+namespace cpp {
+
+void emit(std::FILE* out, const std::string& text) {
+    size_t start = 0;
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '%' && text[i + 1] == '%') {
+            std::fwrite(text.data() + start, 1, i + 1 - start, out);
+            start = i + 2;
+            ++i;
+        }
+    }
+    if (start < text.size()) std::fwrite(text.data() + start, 1, text.size() - start, out);
+}
+
+std::string CppBackend::targetName(const std::string& name) {
+    if (!isTargetReserved(name)) return name;
+    std::string upper(name);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    return upper;
+}
+
+void CppBackend::cppTypeName(const TypeDescriptor& type, std::string& base, std::string& suffix) const {
+    switch (type.kind) {
+    case TY_ENTERO: base = "int"; break;
+    case TY_REAL: base = "float"; break;
+    case TY_CARACTER: base = "char"; break;
+    case TY_BOOLEANO: base = "bool"; break;
+    case TY_CADENA:
+        base = "char";
+        suffix += "[" + std::to_string(type.size) + "]";
+        break;
+    case TY_ARREGLO:
+        for (std::int64_t d : type.dims) suffix += "[" + std::to_string(d) + "]";
+        cppTypeName(*type.elementType, base, suffix);
+        break;
+    case TY_REGISTRO: {
+        const RecordTypeSymbol* record = parser_->symbols().lookupRecordType(type.typeName);
+        base = record ? record->targetName : type.typeName;
+        break;
+    }
+    case TY_ARCHIVO: base = type.fileMode == FILE_TIPADO ? "int" : "FILE*"; break;
+    default: base = type.typeName; break;
+    }
+}
+
+// Records are C++ structs, laid out with the natural alignment of their fields;
+// every size the program writes (copies, typed files, record positions) is the
+// size of the object itself, so records always move whole.
+std::int64_t CppBackend::cppAlignment(const TypeDescriptor& type) const {
+    switch (type.kind) {
+    case TY_ENTERO: case TY_REAL: return 4;
+    case TY_ARCHIVO: return type.fileMode == FILE_TIPADO ? 4 : static_cast<std::int64_t>(alignof(void*));
+    case TY_ARREGLO: return cppAlignment(*type.elementType);
+    case TY_REGISTRO: {
+        std::int64_t align = 1;
+        if (const RecordTypeSymbol* record = parser_->symbols().lookupRecordType(type.typeName))
+            for (const FieldEntry& f : record->fields) align = std::max(align, cppAlignment(f.type));
+        return align;
+    }
+    default: return 1;
+    }
+}
+
+std::int64_t CppBackend::cppSize(const TypeDescriptor& type) const {
+    switch (type.kind) {
+    case TY_ARCHIVO: return type.fileMode == FILE_TIPADO ? 4 : static_cast<std::int64_t>(sizeof(void*));
+    case TY_ARREGLO: {
+        std::int64_t size = cppSize(*type.elementType);
+        for (std::int64_t d : type.dims) size *= d;
+        return size;
+    }
+    case TY_REGISTRO: {
+        const RecordTypeSymbol* record = parser_->symbols().lookupRecordType(type.typeName);
+        if (record == nullptr) return type.size;
+        std::int64_t offset = 0, align = 1;
+        for (const FieldEntry& f : record->fields) {
+            std::int64_t a = cppAlignment(f.type);
+            align = std::max(align, a);
+            offset = (offset + a - 1) / a * a + cppSize(f.type);
+        }
+        if (record->fields.empty()) return 1;  // an empty struct still occupies one byte
+        return (offset + align - 1) / align * align;
+    }
+    default: return type.size;
+    }
+}
+
+// program -> the fixed head, declarations, subprograms, "void main() {" block "}"
+void CppBackend::beginProgram() {
+    clearAuxiliaryFlags();
+    emit("#include <stdio.h>\n");
+    emit("#include <conio.h>\n");
+    emit("#include <stdlib.h>\n");
+    emit("#include <math.h>\n");
+    emit("#include <io.h>\n");
+    emit("#include <fcntl.h>\n");
+    if (head_ == ProgramHead::Standard) emit("#include <time.h>\n");
+    emit("#include <sys/stat.h>\n");
+    emit("#include <sys/types.h>\n");
+    emit("#include <string>\n");
+    emit("#include <iostream>\n");
+    emit("using namespace std;\n\n");
+}
+
+void CppBackend::recordBegin(const RecordTypeSymbol& record) { emit("struct " + record.targetName + " {\n"); }
+
+void CppBackend::recordEnd(const RecordTypeSymbol&) { emit("};\n"); }
+
+void CppBackend::declarationLineBegin(const TypeDescriptor& type, const RecordTypeSymbol* record) {
+    std::string base;
+    lineSuffix_.clear();
+    cppTypeName(type, base, lineSuffix_);
+    if (record != nullptr || parser_->currentSubprogram() != nullptr) emit("\t");
+    emit(base + " ");
+}
+
+void CppBackend::declarator(const std::string& targetName) { emit(targetName + lineSuffix_); }
+
+void CppBackend::declaratorSeparator() { emit(", "); }
+
+void CppBackend::declarationLineEnd() { emit(";\n"); }
+
+std::string CppBackend::parameterText(const ParamEntry& param, const std::string& targetName) {
+    std::string base, suffix;
+    cppTypeName(param.type, base, suffix);
+    bool byAddress = param.type.kind == TY_ARREGLO || param.type.kind == TY_CADENA;
+    return base + (param.byReference && !byAddress ? "& " : " ") + targetName + suffix;
+}
+
+void CppBackend::subprogramHeader(const SubprogramSymbol& sub, const std::vector<std::string>& params) {
+    std::string list;
+    for (size_t i = 0; i < params.size(); ++i) list += (i ? ", " : "") + params[i];
+    std::string result = "void";
+    if (sub.isFunction()) {
+        std::string suffix;
+        cppTypeName(*sub.resultType, result, suffix);
+        // A cadena result is returned as a string object: a char cannot hold the text.
+        if (sub.resultType->kind == TY_CADENA) result = "string";
+    }
+    emit(result + " " + sub.name + "(" + list + ") {\n");
+    clearAuxiliaryFlags();
+}
+
+void CppBackend::subprogramEnd(const SubprogramSymbol&, const std::string& body) {
+    emit(body);
+    emit("}\n");
+}
+
+void CppBackend::subprogramSeparator() { emit("\n"); }
+
+void CppBackend::mainBegin() {
+    emit("void main() {\n");
+    clearAuxiliaryFlags();
+}
+
+void CppBackend::mainEnd(const std::string& body) {
+    emit(body);
+    emit("}\n");
+}
+
+}  // namespace cpp

@@ -1,0 +1,277 @@
+// C++ text of expressions, variable references and calls.
+//
+// The operator rules place parentheses by the precedence classes of the
+// language; on top of that every operand is checked against the C++ binding of
+// the operator it is placed under (`binding`: how loosely its text binds), so a
+// text never regroups in C++: a div (b * c), (a y b) + c, (p y q) = r.
+
+#include "cpp/cpp_backend.h"
+#include "frontend/parser.h"
+
+namespace cpp {
+
+namespace {
+
+// C++ precedence, tighter first; 0 is an operand that needs no parentheses.
+enum Binding : int {
+    B_OPERAND = 0,
+    B_UNARY = 3,      // -a, !a, casts
+    B_MULTIPLY = 5,
+    B_ADD = 6,
+    B_RELATION = 9,
+    B_EQUALITY = 10,
+    B_BITAND = 11,
+    B_BITOR = 13,
+    B_AND = 14,
+    B_OR = 15,
+};
+
+std::string paren(const std::string& text) { return "(" + text + ")"; }
+
+// The operand text under a left-associative operator of binding `op`.
+std::string guardLeft(const std::string& text, int binding, int op) { return binding > op ? paren(text) : text; }
+std::string guardRight(const std::string& text, int binding, int op) { return binding >= op ? paren(text) : text; }
+
+std::string doubled(const std::string& text, char c) {
+    std::string out;
+    out.reserve(text.size() + 4);
+    for (char x : text) {
+        out += x;
+        if (x == c) out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string CppBackend::charLiteral(const std::string& ch) {
+    unsigned char c = ch.empty() ? 0 : static_cast<unsigned char>(ch[0]);
+    switch (c) {
+    case '\\': return "'\\\\'";
+    case '\'': return "'\\''";
+    case '%': return "'%%'";
+    case '\t': return "'\\t'";
+    default: break;
+    }
+    if (c < 32 || c == 127 || c >= 128) {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "'\\x%02x'", c);
+        return buf;
+    }
+    return "'" + ch + "'";
+}
+
+std::string CppBackend::stringLiteral(const std::string& text) { return "\"" + text + "\""; }
+
+std::string CppBackend::cString(const ExprResult& value) {
+    if (value.isLiteral) return stringLiteral(value.text);
+    if (value.isVariable) return value.text;
+    return "(" + value.text + ").c_str()";
+}
+
+std::string CppBackend::valueText(const ExprResult& value) {
+    if (value.isLiteral && value.type.kind == TY_CADENA) return stringLiteral(value.text);
+    if (value.isLiteral && value.type.kind == TY_CARACTER) return charLiteral(value.text);
+    return value.text;
+}
+
+std::string CppBackend::literalText(int token, const std::string& lexeme) {
+    switch (token) {
+    case TK_STRING_LIT: return doubled(doubled(lexeme, '\\'), '%');
+    case TK_VERDADERO: return "1";
+    case TK_FALSO: return "0";
+    default: return lexeme;
+    }
+}
+
+// prefix "-": -a, or -(a) for a compound operand and for one that starts with "-"
+void CppBackend::negate(ExprResult& operand) {
+    if (operand.precedence == 1 && !(operand.text.size() && operand.text[0] == '-') && operand.binding <= B_UNARY) {
+        operand.text = "-" + operand.text;
+    } else {
+        operand.text = "-(" + operand.text + ")";
+        operand.precedence = 1;
+    }
+    operand.binding = B_UNARY;
+}
+
+void CppBackend::logicalNot(ExprResult& operand) {
+    if (operand.precedence > 1 || operand.binding > B_UNARY) {
+        operand.text = "!(" + operand.text + ")";
+        operand.precedence = 1;
+    } else {
+        operand.text = "!" + operand.text;
+    }
+    operand.binding = B_UNARY;
+}
+
+void CppBackend::unaryPlus(ExprResult&) {}
+
+void CppBackend::power(ExprResult& left, const ExprResult& right) {
+    bool bothEntero = left.type.kind == TY_ENTERO && right.type.kind == TY_ENTERO;
+    left.text = (bothEntero ? "(int)pow(" : "pow(") + left.text + ", " + right.text + ")";
+    left.binding = bothEntero ? B_UNARY : B_OPERAND;
+    left.precedence = 1;
+}
+
+void CppBackend::multiplicative(const std::string& op, ExprResult& left, ExprResult right) {
+    std::string l = left.text, r = right.text;
+    int lb = left.binding, rb = right.binding;
+    if (left.precedence > 2) { l = paren(l); left.precedence = 1; lb = B_OPERAND; }
+    if (right.precedence > 2) { r = paren(r); right.precedence = 1; rb = B_OPERAND; }
+    // A product or quotient on the right keeps its own grouping: a div (b * c).
+    if (right.precedence == 2) { r = paren(right.text); rb = B_OPERAND; }
+
+    int kind = left.type.kind, rkind = right.type.kind;
+    if (kind == TY_BOOLEANO) {
+        left.text = guardLeft(l, lb, B_AND) + " && " + guardRight(r, rb, B_AND);
+        left.precedence = 5;
+        left.binding = B_AND;
+        return;
+    }
+    if (kind == TY_ENTERO && rkind == TY_ENTERO) {
+        if (op == "/") {
+            if (left.precedence != 1 || lb > B_UNARY) l = paren(l);
+            if (right.precedence != 1 || rb > B_UNARY) r = paren(r);
+            left.text = "(float)" + l + " / (float)" + r;
+        } else if (op == "y") {
+            left.text = guardLeft(l, lb, B_BITAND) + " & " + guardRight(r, rb, B_BITAND);
+        } else {
+            std::string cop = op == "div" ? "/" : op == "mod" ? "%" : "*";
+            left.text = guardLeft(l, lb, B_MULTIPLY) + " " + cop + " " + guardRight(r, rb, B_MULTIPLY);
+        }
+        left.binding = op == "y" ? B_BITAND : B_MULTIPLY;
+    } else {
+        left.text = guardLeft(l, lb, B_MULTIPLY) + " " + op + " " + guardRight(r, rb, B_MULTIPLY);
+        left.binding = B_MULTIPLY;
+    }
+    left.precedence = 2;
+}
+
+void CppBackend::additive(const std::string& op, ExprResult& left, ExprResult right) {
+    std::string l = left.text, r = right.text;
+    int lb = left.binding, rb = right.binding;
+    if (left.precedence > 3) { l = paren(l); lb = B_OPERAND; }
+    if (right.precedence > 3 || (right.precedence == 3 && op == "-")) { r = paren(r); rb = B_OPERAND; }
+
+    if (left.type.kind == TY_BOOLEANO) {
+        left.text = guardLeft(l, lb, B_OR) + " || " + guardRight(r, rb, B_OR);
+        left.precedence = 5;
+        left.binding = B_OR;
+        return;
+    }
+    if (op == "o") {
+        // o on two enteros is the bitwise or, as y on enteros is the bitwise and.
+        left.text = guardLeft(l, lb, B_BITOR) + " | " + guardRight(r, rb, B_BITOR);
+        left.binding = B_BITOR;
+    } else {
+        left.text = guardLeft(l, lb, B_ADD) + " " + op + " " + guardRight(r, rb, B_ADD);
+        left.binding = B_ADD;
+    }
+    left.precedence = 3;
+}
+
+// cadena + cadena: a character array becomes string(...); two literals merge into one.
+void CppBackend::concatenation(ExprResult& left, const ExprResult& right) {
+    auto asString = [](const ExprResult& x) { return x.isVariable ? "string(" + x.text + ")" : x.text; };
+    if (left.isLiteral && right.isLiteral) {
+        left.text += right.text;
+        return;
+    }
+    if (left.isLiteral) left.text = stringLiteral(left.text) + " + " + asString(right);
+    else if (right.isLiteral) left.text = asString(left) + " + " + stringLiteral(right.text);
+    else left.text = asString(left) + " + " + asString(right);
+    left.binding = B_ADD;
+}
+
+void CppBackend::relational(const std::string& op, ExprResult& left, const ExprResult& right) {
+    std::string cop = op == "<>" ? "!=" : op == "=" ? "==" : op;
+    int bind = (cop == "==" || cop == "!=") ? B_EQUALITY : B_RELATION;
+    if (left.type.kind == TY_CADENA) {
+        // Texts are compared by their characters, not by their addresses.
+        left.text = "strcmp(" + cString(left) + ", " + cString(right) + ") " + cop + " 0";
+    } else {
+        left.text = guardLeft(valueText(left), left.binding, bind) + " " + cop + " " +
+                    guardRight(valueText(right), right.binding, bind);
+    }
+    left.precedence = 4;
+    left.binding = bind;
+}
+
+void CppBackend::indexGroup(VarRef& ref, const std::vector<ExprResult>& indexes) {
+    ref.text += "[";
+    for (size_t i = 0; i < indexes.size(); ++i) {
+        const ExprResult& index = indexes[i];
+        if (i > 0) ref.text += "][";
+        if (index.isLiteral) ref.text += std::to_string(leadingInteger(index.text) - 1);
+        else if (index.type.kind == TY_ENTERO) ref.text += guardLeft(index.text, index.binding, B_ADD) + " - 1";
+        else ref.text += "(int)(" + guardLeft(index.text, index.binding, B_ADD) + " - 1)";
+    }
+    ref.text += "]";
+}
+
+void CppBackend::fieldSelector(VarRef& ref, const FieldEntry& field) { ref.text += "." + field.targetName; }
+
+void CppBackend::appendArgument(CallArguments& args, const ExprResult& arg, const ParamEntry& param,
+                                const SubprogramSymbol& sub) {
+    std::string text = valueText(arg);
+    if (arg.type.kind == TY_CADENA && param.type.kind == TY_CADENA && !arg.isVariable) {
+        if (sub.isBuiltin) {
+            if (!arg.isLiteral) text = cString(arg);
+        } else {
+            // A cadena value parameter is a character array: the callee gets a writable
+            // copy of a literal or a computed text, with room for its declared size.
+            std::string source = arg.isLiteral ? stringLiteral(arg.text) : "(" + arg.text + ")";
+            text = "&string(" + source + ").append(" + std::to_string(cppSize(param.type)) + ", '\\0')[0]";
+        }
+    }
+    if (!args.listText.empty() || !args.results.empty()) args.listText += ", ";
+    args.listText += text;
+}
+
+std::string CppBackend::userCall(const SubprogramSymbol& sub, const CallArguments& args, bool) {
+    return sub.name + "(" + args.listText + ")";
+}
+
+std::string CppBackend::builtinCall(const SubprogramSymbol& sub, const CallArguments& args) {
+    const std::string& name = sub.name;
+    const std::string& list = args.listText;
+    auto argText = [&](size_t i) { return i < args.results.size() ? valueText(args.results[i]) : std::string(); };
+    bool textFile = !args.results.empty() && args.results[0].type.kind == TY_ARCHIVO &&
+                    args.results[0].type.fileMode == FILE_SECUENCIAL;
+    auto recordSize = [&]() -> std::string {
+        const TypeDescriptor& file = args.results[0].type;
+        return std::to_string(file.fileElementType ? cppSize(*file.fileElementType) : 0);
+    };
+
+    if (name == "fda") return textFile ? "feof(" + list + ")" : "eof(" + list + ")";
+    if (name == "ir_a_inicio") return textFile ? "rewind(" + argText(0) + ")" : "lseek(" + argText(0) + ", 0, SEEK_SET)";
+    if (name == "ir_a_fin")
+        return textFile ? "fseek(" + argText(0) + ", 0, SEEK_END)" : "lseek(" + argText(0) + ", 0, SEEK_END)";
+    if (name == "ir_a") {
+        const ExprResult& pos = args.results[1];
+        std::string offset;
+        if (pos.isLiteral) {
+            std::int64_t size = args.results[0].type.fileElementType ? cppSize(*args.results[0].type.fileElementType) : 0;
+            offset = std::to_string((leadingInteger(pos.text) - 1) * size);
+        } else {
+            offset = "(" + pos.text + "-1)*" + recordSize();
+        }
+        return "lseek(" + argText(0) + ", " + offset + ", SEEK_SET)";
+    }
+    if (name == "posicion_actual") return "(tell(" + list + ")/" + recordSize() + "+1)";
+    if (name == "obtener_caracter") return "getch()";
+    if (name == "car") return "(char)(" + list + ")";
+    if (name == "valor_ascii") return "(int)(" + list + ")";
+    if (name == "longitud") return "strlen(" + list + ")";
+    if (name == "limpiar_pantalla") return "clrscr()";
+    if (name == "posicionar_cursor") return "gotoxy(" + list + ")";
+    if (name == "color_texto") return "textcolor(" + list + ")";
+    if (name == "color_fondo") return "textbackground(" + list + ")";
+    if (name == "nueva_linea") return "cprintf(\"\\r\\n\")";
+    if (name == "aleatorio") return "((float)rand()/(float)RAND_MAX)";
+    if (name == "inicializar_aleatorio") return "srand( (unsigned)time(0) )";
+    return name + "(" + list + ")";
+}
+
+}  // namespace cpp

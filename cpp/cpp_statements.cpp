@@ -1,0 +1,300 @@
+// C++ text of statements.
+
+#include "cpp/cpp_backend.h"
+#include "frontend/parser.h"
+
+namespace cpp {
+
+namespace {
+
+std::string ind(int depth) { return Parser::indent(depth); }
+
+// A character as it stands inside a C++ string literal that is a cprintf format.
+std::string formatChar(char c) {
+    switch (c) {
+    case '%': return "%%%%";
+    case '"': return "\\\"";
+    case '\\': return "\\\\";
+    default: return std::string(1, c);
+    }
+}
+
+std::string doublePercents(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        out += c;
+        if (c == '%') out += '%';
+    }
+    return out;
+}
+
+}  // namespace
+
+// assignment -> V = E, with conversions between numbers and copies of texts and aggregates
+std::string CppBackend::assignment(int depth, const VarRef& target, const ExprResult& value) {
+    const std::string I = ind(depth);
+    const std::string& V = target.text;
+    const std::string& E = value.text;
+    int t = target.type.kind, s = value.type.kind;
+    if (t == s && (t == TY_ENTERO || t == TY_BOOLEANO || t == TY_REAL)) return I + V + " = " + E + ";\n";
+    if (t == TY_ENTERO && s == TY_REAL)
+        return I + V + (value.isVariable ? " = (int)" + E : " = (int)(" + E + ")") + ";\n";
+    if (t == TY_REAL && s == TY_ENTERO)
+        return I + V + (value.isVariable ? " = (float)" + E : " = (float)(" + E + ")") + ";\n";
+    if (t == TY_CADENA) {
+        std::int64_t n = std::min(target.type.size, value.type.size);
+        std::string source = value.isLiteral ? stringLiteral(E) : value.isVariable ? E : "(" + E + ").data()";
+        std::string N = std::to_string(n);
+        return I + "strncpy(" + V + ", " + source + ", " + N + ");\n" + I + V + "[" + std::to_string(n - 1) +
+               "]='\\0';\n";
+    }
+    if (t == TY_CARACTER) return I + V + " = " + valueText(value) + ";\n";
+    if (t == TY_ARREGLO)
+        return I + "memmove(" + V + ", " + E + ", " + std::to_string(cppSize(target.type)) + ");\n";
+    // Records and files are copied as whole values (a file's value is its handle).
+    return I + V + " = " + E + ";\n";
+}
+
+std::string CppBackend::ifStatement(int depth, const ExprResult& cond, const std::string& thenBody, bool hasElse,
+                                    const std::string& elseBody) {
+    const std::string I = ind(depth);
+    std::string text = I + "if (" + cond.text + ") {\n" + thenBody + I + "}\n";
+    if (hasElse) text += I + "else {\n" + elseBody + I + "}\n";
+    return text;
+}
+
+std::string CppBackend::caseStatement(int depth, const VarRef& selector, const std::vector<CaseGroup>& groups,
+                                      bool hasElse, const std::string& elseBody) {
+    const std::string I = ind(depth);
+    const std::string& V = selector.text;
+    bool isChar = selector.type.kind == TY_CARACTER;
+    auto value = [&](const std::string& lexeme) { return isChar ? charLiteral(lexeme) : lexeme; };
+    std::string text;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        std::string cond;
+        for (size_t i = 0; i < groups[g].labels.size(); ++i) {
+            const CaseLabel& label = groups[g].labels[i];
+            if (i > 0) cond += " || ";
+            if (label.isRange)
+                cond += "(" + V + " >= " + value(label.low) + " && " + V + " <= " + value(label.high) + ")";
+            else
+                cond += V + " == " + value(label.low);
+        }
+        text += I + (g == 0 ? "if (" : "else if (") + cond + "){\n" + groups[g].body + I + "}\n";
+    }
+    if (hasElse) text += I + "else {\n" + elseBody + I + "}\n";
+    return text;
+}
+
+std::string CppBackend::whileStatement(int depth, const ExprResult& cond, const std::string& body) {
+    const std::string I = ind(depth);
+    return I + "while (" + cond.text + ") {\n" + body + I + "}\n";
+}
+
+std::string CppBackend::repeatStatement(int depth, const std::string& body, const ExprResult& cond) {
+    const std::string I = ind(depth);
+    return I + "do {\n" + body + I + "} while (!(" + cond.text + "));\n";
+}
+
+std::string CppBackend::forStatement(int depth, const VarRef& var, const ExprResult& from, const ExprResult& to,
+                                     const std::string& body) {
+    const std::string I = ind(depth);
+    const std::string& V = var.text;
+    // The end expression stands under "<=": a looser text keeps its own grouping.
+    std::string end = to.binding >= 9 ? "(" + to.text + ")" : to.text;
+    return I + "for(" + V + " = " + from.text + "; " + V + " <= " + end + "; " + V + "++){\n" + body + I + "}\n";
+}
+
+std::string CppBackend::readConsole(int depth, const VarRef& target) {
+    const std::string I = ind(depth);
+    const std::string& V = target.text;
+    switch (target.type.kind) {
+    case TY_BOOLEANO:
+        // Read as a number into an int: the variable itself holds one byte.
+        return I + "{ int nBoolToRead_997373 = 0; scanf(\"%%d\", &nBoolToRead_997373); " + V +
+               " = nBoolToRead_997373 != 0; }\n";
+    case TY_CADENA:
+        // The next line the user types, cut to the variable's size; a line end left
+        // behind by an earlier number is skipped, and the rest of a long line dropped.
+        return I + "cin >> std::ws; cin.getline(" + V + ", " + std::to_string(target.type.size) +
+               "); if (cin.fail() && !cin.eof()) { cin.clear(); cin.ignore(2147483647, '\\n'); }\n";
+    default:
+        return I + "cin >> " + V + ";\n";
+    }
+}
+
+std::string CppBackend::writeConsole(int depth, const std::vector<ExprResult>& values) {
+    std::string fmt, args;
+    auto addArg = [&](const std::string& a) { args += (args.empty() ? "" : ", ") + a; };
+    for (const ExprResult& v : values) {
+        switch (v.type.kind) {
+        case TY_ENTERO: fmt += "%%d"; addArg(v.text); break;
+        case TY_REAL: fmt += "%%.10f"; addArg(v.text); break;
+        case TY_CARACTER:
+            if (v.isLiteral) fmt += formatChar(v.text.empty() ? ' ' : v.text[0]);
+            else { fmt += "%%c"; addArg(v.text); }
+            break;
+        case TY_BOOLEANO: fmt += "%%s"; addArg(v.text + "==1? \"VERDADERO\":\"FALSO\""); break;
+        case TY_CADENA:
+            // A literal is merged into the format, where its own percent signs must stay signs.
+            if (v.isLiteral) fmt += doublePercents(v.text);
+            else { fmt += "%%s"; addArg(cString(v)); }
+            break;
+        default: break;
+        }
+    }
+    const std::string I = ind(depth);
+    if (args.empty()) return I + "cprintf(\"" + fmt + "\");\n";
+    return I + "cprintf(\"" + fmt + "\", " + args + ");\n";
+}
+
+std::string CppBackend::returnStatement(int depth, const SubprogramSymbol&, const ExprResult* value) {
+    const std::string I = ind(depth);
+    if (value == nullptr) return I + "return;\n";
+    return I + "return (" + valueText(*value) + ");\n";
+}
+
+std::string CppBackend::openFile(int depth, const ExprResult& fileName, const VarRef& file, OpenMode mode) {
+    const std::string I = ind(depth);
+    const std::string& F = file.text;
+    std::string name = cString(fileName);
+    if (file.type.isTypedFile()) {
+        // A file opened for writing is created when it does not exist yet; existing
+        // records are kept (positions make typed files random access).
+        std::string m;
+        switch (mode) {
+        case OpenMode::Default:
+        case OpenMode::Read: m = "_O_RDONLY"; break;
+        case OpenMode::Write: m = "_O_WRONLY|_O_CREAT"; break;
+        case OpenMode::ReadWrite:
+        case OpenMode::WriteRead: m = "_O_RDWR|_O_CREAT"; break;
+        }
+        m += "|_O_BINARY";
+        std::string permissions = m.find("_O_CREAT") != std::string::npos ? ", 0666" : "";
+        return I + F + " = open(" + name + ", " + m + permissions + ");\n";
+    }
+    std::string m;
+    switch (mode) {
+    case OpenMode::Default:
+    case OpenMode::Read: m = "r"; break;
+    case OpenMode::Write: m = "w"; break;
+    case OpenMode::ReadWrite: m = "r+"; break;
+    case OpenMode::WriteRead: m = "w+"; break;
+    }
+    return I + F + " = fopen(" + name + ", \"" + m + "\");\n";
+}
+
+std::string CppBackend::closeFile(int depth, const VarRef& file) {
+    return ind(depth) + (file.type.isTypedFile() ? "close(" : "fclose(") + file.text + ");\n";
+}
+
+std::string CppBackend::readFile(int depth, const VarRef& file, const VarRef& target) {
+    const std::string I = ind(depth);
+    const std::string& F = file.text;
+    const std::string& V = target.text;
+    if (file.type.isTypedFile()) return typedRead(depth, F, target, *file.type.fileElementType);
+    switch (target.type.kind) {
+    case TY_ENTERO: return I + "fscanf(" + F + ", \"%%d\", &" + V + ");\n" + I + "fgetc(" + F + ");\n";
+    case TY_REAL: return I + "fscanf(" + F + ", \"%%f\", &" + V + ");\n" + I + "fgetc(" + F + ");\n";
+    case TY_CARACTER: return I + "fscanf(" + F + ", \"%%c\", &" + V + ");\n" + I + "fgetc(" + F + ");\n";
+    case TY_BOOLEANO: {
+        std::string text = I;
+        if (!boolBufferDeclared_) {
+            text += "char pBuf_XEMO[15];\n" + I;
+            boolBufferDeclared_ = true;
+        }
+        return text + "fgets(pBuf_XEMO, 15, " + F + ");\n" + I + V +
+               " = strnicmp(pBuf_XEMO, \"verdadero\", 9)==0? 1:0;\n";
+    }
+    default: {
+        // One line: its line end is removed when it is really there, and the rest of a
+        // line longer than the variable is skipped so the next read starts a new line.
+        std::string n = std::to_string(target.type.size);
+        return I + "if (fgets(" + V + ", " + n + ", " + F + ") == NULL) " + V + "[0] = '\\0';\n" + I +
+               "if (strchr(" + V + ", '\\n') != NULL) " + V + "[strcspn(" + V + ", \"\\n\")] = '\\0'; else if (!feof(" +
+               F + ")) { int cSkip_997373; while ((cSkip_997373 = fgetc(" + F +
+               ")) != '\\n' && cSkip_997373 != EOF) {} }\n";
+    }
+    }
+}
+
+// A typed read moves one record of the file's element type into the variable.
+std::string CppBackend::typedRead(int depth, const std::string& F, const VarRef& target, const TypeDescriptor& element) {
+    const std::string I = ind(depth);
+    const std::string& V = target.text;
+    const TypeDescriptor& t = target.type;
+    std::int64_t elementSize = cppSize(element);
+    bool convertible = t.kind == TY_ENTERO || t.kind == TY_REAL || t.kind == TY_CADENA;
+    if (!convertible || (t.kind == element.kind && cppSize(t) == elementSize))
+        return I + "read(" + F + ", (void*)&" + V + ", " + std::to_string(elementSize) + ");\n";
+    // Another number kind or another cadena length: read the record, then convert.
+    std::string base, suffix;
+    cppTypeName(element, base, suffix);
+    std::string tmp = "recToRead_997373";
+    std::string copy;
+    if (t.kind == TY_CADENA) {
+        std::string n = std::to_string(t.size);
+        copy = "strncpy(" + V + ", " + tmp + ", " + n + "); " + V + "[" + std::to_string(t.size - 1) + "]='\\0';";
+    } else {
+        copy = V + " = (" + (t.kind == TY_ENTERO ? "int" : "float") + ")" + tmp + ";";
+    }
+    return I + "{ " + base + " " + tmp + suffix + "; read(" + F + ", (void*)&" + tmp + ", " +
+           std::to_string(elementSize) + "); " + copy + " }\n";
+}
+
+std::string CppBackend::writeFile(int depth, const VarRef& file, const ExprResult& value) {
+    const std::string I = ind(depth);
+    const std::string& F = file.text;
+    if (file.type.isTypedFile()) return typedWrite(depth, F, value, *file.type.fileElementType);
+    std::string head = I + "fprintf(" + F;
+    const std::string& E = value.text;
+    switch (value.type.kind) {
+    case TY_ENTERO: return head + ", \"%%d\\n\", " + E + ");\n";
+    case TY_REAL: return head + ", \"%%f\\n\", " + E + ");\n";
+    case TY_CARACTER: return head + ", \"%%c\\n\", " + valueText(value) + ");\n";
+    case TY_CADENA: return head + ", \"%%s\\n\", " + cString(value) + ");\n";
+    default: return head + ", \"%%s\\n\", " + E + "==1? \"verdadero\":\"falso\");\n";
+    }
+}
+
+// A typed write always writes one record with the representation of the file's element type.
+std::string CppBackend::typedWrite(int depth, const std::string& F, const ExprResult& value,
+                                   const TypeDescriptor& element) {
+    const std::string I = ind(depth);
+    const std::string& E = value.text;
+    int k = value.type.kind, ek = element.kind;
+    bool intTemp = (k == TY_REAL && ek == TY_ENTERO) || (k == TY_ENTERO && ek != TY_REAL && !value.isVariable);
+    bool floatTemp = (k == TY_ENTERO && ek == TY_REAL) || (k == TY_REAL && !value.isVariable);
+    if (intTemp) {
+        std::string text = I;
+        if (!intTempDeclared_) { text += "int nIntToWrite_997373;"; intTempDeclared_ = true; }
+        return text + I + "nIntToWrite_997373 = (int)(" + E + ");\n" + I +
+               "_write(" + F + ", (void*)&nIntToWrite_997373, 4);\n";
+    }
+    if (floatTemp) {
+        std::string text = I;
+        if (!floatTempDeclared_) { text += "float nFloatToWrite_997373;"; floatTempDeclared_ = true; }
+        return text + I + "nFloatToWrite_997373 = (float)(" + E + ");\n" + I +
+               "_write(" + F + ", (void*)&nFloatToWrite_997373, 4);\n";
+    }
+    std::int64_t elementSize = cppSize(element);
+    std::string size = std::to_string(elementSize);
+    if (value.isVariable && cppSize(value.type) == elementSize)
+        return I + "_write(" + F + ", (void*)&" + E + ", " + size + ");\n";
+    // A literal, a computed value or a cadena of another length: through a record-sized copy.
+    std::string tmp = "recToWrite_997373";
+    if (k == TY_CADENA) {
+        return I + "{ char " + tmp + "[" + size + "] = {0}; strncpy(" + tmp + ", " + cString(value) + ", " +
+               std::to_string(elementSize - 1) + "); _write(" + F + ", (void*)" + tmp + ", " + size + "); }\n";
+    }
+    std::string base, suffix;
+    cppTypeName(element, base, suffix);
+    return I + "{ " + base + " " + tmp + suffix + " = " + valueText(value) + "; _write(" + F + ", (void*)&" + tmp +
+           ", " + size + "); }\n";
+}
+
+std::string CppBackend::callStatement(int depth, const std::string& callText) {
+    return ind(depth) + callText + ";\n";
+}
+
+}  // namespace cpp

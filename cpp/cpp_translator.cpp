@@ -1,0 +1,14 @@
+#include "cpp/cpp_translator.h"
+
+#include "frontend/parser.h"
+
+namespace cpp {
+
+void translateProgramFile(std::FILE* source, std::FILE* out, ProgramHead head) {
+    frontend::Scanner scanner(source);
+    CppBackend backend(out, head);
+    frontend::Parser parser(scanner, backend);
+    parser.translateProgramFile();
+}
+
+}  // namespace cpp

@@ -1,0 +1,112 @@
+#pragma once
+// The shared parser: one recursive-descent pass over the source language with
+// every check, symbol-table effect and error of the language. It asks its
+// Backend for all target text (see backend.h).
+
+#include <string>
+#include <vector>
+
+#include "frontend/backend.h"
+#include "frontend/diagnostics.h"
+#include "frontend/scanner.h"
+#include "frontend/symbols.h"
+
+namespace frontend {
+
+// Deepest nesting of statements and expressions taken before error 103; far
+// beyond any real program, and well inside the stack.
+constexpr int kMaxNesting = 400;
+
+class Parser {
+public:
+    Parser(Scanner& scanner, Backend& backend);
+
+    // Enters the built-in routines, then translates the whole program.
+    void translateProgramFile();
+
+    SymbolTable& symbols() { return symbols_; }
+    const SymbolTable& symbols() const { return symbols_; }
+    int level() const { return level_; }
+    const SubprogramSymbol* currentSubprogram() const { return currentSubprogram_; }
+    int line() const { return scanner_.line; }
+
+    // Services shared with the back ends.
+    static std::string indent(int n) { return n > 0 ? std::string(n, '\t') : std::string(); }
+    bool compatible(const TypeDescriptor& a, const TypeDescriptor& b) const { return typesCompatible(a, b, symbols_); }
+    TypeDescriptor resolved(const TypeDescriptor& t) const { return resolveNamedType(t, symbols_); }
+
+private:
+    // token plumbing
+    void next() { token_ = scanner_.nextToken(); }
+    void skipNewlines();
+    void expect(int tok, int errorCode) { if (token_ != tok) error(errorCode); }
+    [[noreturn]] void error(int code) { reportError(code, scanner_.line); }
+    [[noreturn]] void error(int code, const std::string& arg) { reportError(code, scanner_.line, arg); }
+    [[noreturn]] void error(int code, const std::string& a, const std::string& b) { reportError(code, scanner_.line, a, b); }
+
+    struct NestingGuard {
+        explicit NestingGuard(Parser& p);
+        ~NestingGuard() { --parser.nesting_; }
+        Parser& parser;
+    };
+
+    // declarations (parser_declarations.cpp)
+    void translateProgram();
+    void translateTypeDeclarations();
+    void translateTypeDeclaration();
+    void translateVariableDeclarations(RecordTypeSymbol* record);
+    void translateDeclarationLine(RecordTypeSymbol* record);
+    void translateDeclarator(const TypeDescriptor& type, RecordTypeSymbol* record);
+    void translateSubprograms();
+    void translateSubprogram();
+    SubprogramSymbol* translateSubprogramHeader();
+    std::vector<std::string> translateParameterList(SubprogramSymbol* sub);
+    ParamEntry translateParameter(std::string& targetName);
+    TypeDescriptor parseType();
+
+    // statements (parser_statements.cpp)
+    std::string translateBlock(int depth);
+    std::string translateStatementList(int depth);
+    std::string translateStatement(int depth);
+    std::string translateAssignment(int depth);
+    std::string translateSi(int depth);
+    std::string translateCaso(int depth);
+    CaseLabel translateCaseLabel(int selectorKind);
+    std::string translateMientras(int depth);
+    std::string translateRepita(int depth);
+    std::string translatePara(int depth);
+    std::string translateLea(int depth);
+    std::string translateEscriba(int depth);
+    std::string translateRetorne(int depth);
+    std::string translateAbrir(int depth);
+    std::string translateCerrar(int depth);
+    std::string translateLeer(int depth);
+    std::string translateEscribir(int depth);
+    std::string translateLlamar(int depth);
+    VarRef readFileVariable();
+    VarRef readTargetVariable();
+
+    // expressions, references and calls (parser_expressions.cpp)
+    ExprResult parseExpression();
+    ExprResult parseAdditive();
+    ExprResult parseMultiplicative();
+    ExprResult parsePower();
+    ExprResult parsePrimary();
+    ExprResult parseFunctionCall(const std::string& name);
+    VarRef parseVariableRef(const std::string& name);
+    void parseIndexGroup(VarRef& ref, const std::string& nameForError);
+    void parseFieldSelector(VarRef& ref);
+    const VariableSymbol* findVisibleVariable(const std::string& name) const;
+    CallArguments parseArguments(const SubprogramSymbol& sub);
+    CallArguments parseCallArguments(const SubprogramSymbol& sub);
+
+    Scanner& scanner_;
+    Backend& backend_;
+    SymbolTable symbols_;
+    int token_ = TK_EOF;
+    int level_ = 0;
+    SubprogramSymbol* currentSubprogram_ = nullptr;
+    int nesting_ = 0;
+};
+
+}  // namespace frontend

@@ -1,0 +1,298 @@
+// Program skeleton, type and variable declarations, subprograms, type specifications.
+
+#include <limits>
+
+#include "frontend/parser.h"
+
+namespace frontend {
+
+namespace {
+
+// Sizes are products of bounds; absurd bounds saturate instead of overflowing.
+std::int64_t multiplySaturated(std::int64_t a, std::int64_t b) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+    if (a == 0 || b == 0) return 0;
+    if (a > kMax / b) return kMax;
+    return a * b;
+}
+
+bool startsDeclarationLine(int token) {
+    switch (token) {
+    case TK_ENTERO: case TK_REAL: case TK_CARACTER: case TK_BOOLEANO:
+    case TK_CADENA: case TK_ARREGLO: case TK_IDENT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+// program -> {typedecl NL} {declline NL} {subprogram NL} block
+void Parser::translateProgram() {
+    level_ = 0;
+    currentSubprogram_ = nullptr;
+    skipNewlines();
+    backend_.beginProgram();
+    translateTypeDeclarations();
+    translateVariableDeclarations(nullptr);
+    backend_.programVariablesEnd();
+    translateSubprograms();
+    backend_.mainBegin();
+    std::string body = translateBlock(1);
+    backend_.mainEnd(body);
+}
+
+// typedecls -> { (tipo ... | registro ...) NL {NL} }
+void Parser::translateTypeDeclarations() {
+    while (token_ == TK_TIPO || token_ == TK_REGISTRO) {
+        translateTypeDeclaration();
+        expect(TK_NEWLINE, 1);
+        skipNewlines();
+    }
+}
+
+// typedecl -> tipo IDENT es type | registro IDENT {NL} {declline NL} fin registro
+void Parser::translateTypeDeclaration() {
+    bool isRecord = token_ == TK_REGISTRO;
+    next();
+    expect(TK_IDENT, 2);
+    std::string name = scanner_.lexeme;
+    if (symbols_.lookupNamedType(name) || symbols_.lookupRecordType(name)) error(3, name);
+
+    if (isRecord) {
+        auto* record = symbols_.create<RecordTypeSymbol>(name);
+        record->targetName = backend_.targetName(name);
+        skipNewlines();
+        backend_.recordBegin(*record);
+        translateVariableDeclarations(record);
+        backend_.recordEnd(*record);
+        expect(TK_FIN_REGISTRO, 5);
+        next();
+        // Entered only now: a field cannot have the type of its own record.
+        symbols_.insertSymbol(name, record);
+        return;
+    }
+
+    auto* named = symbols_.create<NamedTypeSymbol>(name);
+    next();
+    expect(TK_ES, 4);
+    next();
+    named->type = parseType();
+    backend_.namedTypeDeclared(*named);
+    symbols_.insertSymbol(name, named);
+}
+
+// decls -> { declline NL {NL} }
+void Parser::translateVariableDeclarations(RecordTypeSymbol* record) {
+    while (startsDeclarationLine(token_)) {
+        translateDeclarationLine(record);
+        expect(TK_NEWLINE, 1);
+        skipNewlines();
+    }
+}
+
+// declline -> type declarator {"," declarator}
+void Parser::translateDeclarationLine(RecordTypeSymbol* record) {
+    TypeDescriptor type = parseType();
+    backend_.declarationLineBegin(type, record);
+    translateDeclarator(type, record);
+    next();
+    while (token_ == TK_COMMA) {
+        next();
+        backend_.declaratorSeparator();
+        translateDeclarator(type, record);
+        next();
+    }
+    backend_.declarationLineEnd();
+}
+
+// declarator -> IDENT
+void Parser::translateDeclarator(const TypeDescriptor& type, RecordTypeSymbol* record) {
+    expect(TK_IDENT, 2);
+    const std::string& name = scanner_.lexeme;
+    std::string target = backend_.targetName(name);
+    if (record != nullptr) {
+        if (record->findField(name)) error(13, name);
+        record->addField(FieldEntry{name, target, type});
+    } else {
+        if (symbols_.lookupVariable(name, level_)) error(13, name);
+        auto* var = symbols_.create<VariableSymbol>(name);
+        var->targetName = target;
+        var->type = type;
+        var->level = level_;
+        symbols_.insertSymbol(name, var);
+    }
+    backend_.declarator(target);
+}
+
+// subprograms -> { subprogram NL {NL} }
+void Parser::translateSubprograms() {
+    while (token_ == TK_FUNCION || token_ == TK_PROCEDIMIENTO) {
+        translateSubprogram();
+        expect(TK_NEWLINE, 1);
+        skipNewlines();
+        backend_.subprogramSeparator();
+    }
+}
+
+// subprogram -> header {NL} {declline NL} block
+void Parser::translateSubprogram() {
+    level_ = 1;
+    SubprogramSymbol* sub = translateSubprogramHeader();
+    currentSubprogram_ = sub;
+    // Entered before the body, so that the body can call it.
+    symbols_.insertSymbol(sub->name, sub);
+    skipNewlines();
+    backend_.subprogramBodyBegin(*sub);
+    translateVariableDeclarations(nullptr);
+    std::string body = translateBlock(1);
+    backend_.subprogramEnd(*sub, body);
+    symbols_.removeLevel(1);
+    level_ = 0;
+    currentSubprogram_ = nullptr;
+}
+
+// header -> funcion IDENT [params] ":" type | procedimiento IDENT [params]
+SubprogramSymbol* Parser::translateSubprogramHeader() {
+    bool isFunction = token_ == TK_FUNCION;
+    next();
+    expect(TK_IDENT, 2);
+    std::string name = scanner_.lexeme;
+    if (symbols_.lookupSubprogram(name)) error(14, name);
+    auto* sub = symbols_.create<SubprogramSymbol>(name);
+    next();
+    std::vector<std::string> params = translateParameterList(sub);
+    if (isFunction) {
+        expect(TK_COLON, 15);
+        next();
+        sub->resultType = std::make_unique<TypeDescriptor>(parseType());
+    }
+    backend_.subprogramHeader(*sub, params);
+    return sub;
+}
+
+// params -> "(" param {"," param} ")"
+std::vector<std::string> Parser::translateParameterList(SubprogramSymbol* sub) {
+    std::vector<std::string> texts;
+    if (token_ != TK_LPAREN) return texts;
+    next();
+    for (;;) {
+        std::string target;
+        ParamEntry param = translateParameter(target);
+        texts.push_back(backend_.parameterText(param, target));
+        sub->params.push_back(std::move(param));
+        if (token_ != TK_COMMA) break;
+        next();
+    }
+    expect(TK_RPAREN, 16);
+    next();
+    return texts;
+}
+
+// param -> [var] type IDENT
+ParamEntry Parser::translateParameter(std::string& targetName) {
+    ParamEntry param;
+    if (token_ == TK_VAR) {
+        param.byReference = true;
+        next();
+    }
+    param.type = parseType();
+    expect(TK_IDENT, 2);
+    param.name = scanner_.lexeme;
+    next();
+    if (symbols_.lookupVariable(param.name, level_)) error(13, param.name);
+    auto* var = symbols_.create<VariableSymbol>(param.name);
+    targetName = var->targetName = backend_.targetName(param.name);
+    var->type = param.type;
+    var->level = level_;
+    symbols_.insertSymbol(param.name, var);
+    return param;
+}
+
+// type -> entero | real | caracter | booleano | cadena "[" INT "]"
+//       | arreglo "[" INT {"," bound} "]" de type | archivo (secuencial | de type) | IDENT
+TypeDescriptor Parser::parseType() {
+    TypeDescriptor t;
+    switch (token_) {
+    case TK_ENTERO: t = TypeDescriptor::entero(); break;
+    case TK_REAL: t = TypeDescriptor::real(); break;
+    case TK_CARACTER: t = TypeDescriptor::caracter(); break;
+    case TK_BOOLEANO: t = TypeDescriptor::booleano(); break;
+    case TK_CADENA: {
+        backend_.typeKeywordSeen(TY_CADENA);
+        next();
+        expect(TK_LBRACKET, 6);
+        next();
+        expect(TK_INT_LIT, 7);
+        std::int64_t length = leadingInteger(scanner_.lexeme);
+        next();
+        expect(TK_RBRACKET, 8);
+        next();
+        return TypeDescriptor::cadena(length + 1);
+    }
+    case TK_ARREGLO: {
+        next();
+        expect(TK_LBRACKET, 6);
+        next();
+        expect(TK_INT_LIT, 7);
+        t.kind = TY_ARREGLO;
+        t.dims.push_back(leadingInteger(scanner_.lexeme));
+        next();
+        while (token_ == TK_COMMA) {
+            next();  // the bound is taken as it stands; a non-number counts as 0
+            t.dims.push_back(leadingInteger(scanner_.lexeme));
+            next();
+        }
+        expect(TK_RBRACKET, 8);
+        next();
+        expect(TK_DE, 9);
+        next();
+        TypeDescriptor element = parseType();
+        std::int64_t size = element.size;
+        for (std::int64_t d : t.dims) size = multiplySaturated(size, d);
+        t.size = size;
+        t.elementType = std::make_shared<const TypeDescriptor>(std::move(element));
+        return t;
+    }
+    case TK_ARCHIVO:
+        next();
+        t.kind = TY_ARCHIVO;
+        t.size = 4;
+        if (token_ == TK_SECUENCIAL) {
+            t.fileMode = FILE_SECUENCIAL;
+            next();
+        } else if (token_ == TK_DE) {
+            t.fileMode = FILE_TIPADO;
+            next();
+            t.fileElementType = std::make_shared<const TypeDescriptor>(parseType());
+        } else {
+            error(10);
+        }
+        return t;
+    case TK_IDENT: {
+        const std::string& name = scanner_.lexeme;
+        if (const RecordTypeSymbol* record = symbols_.lookupRecordType(name)) {
+            t.kind = TY_REGISTRO;
+            t.typeName = record->name;
+            t.size = record->size;
+        } else if (const NamedTypeSymbol* named = symbols_.lookupNamedType(name)) {
+            t.kind = TY_NOMBRADO;
+            t.typeName = named->name;
+            t.size = named->type.size;
+            if (backend_.resolvesNamedTypes()) t = named->type;
+        } else {
+            error(11, name);
+        }
+        next();
+        return t;
+    }
+    default:
+        error(12);
+    }
+    backend_.typeKeywordSeen(t.kind);
+    next();
+    return t;
+}
+
+}  // namespace frontend

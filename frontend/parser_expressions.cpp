@@ -1,0 +1,286 @@
+// Expressions (five levels), variable references and calls.
+
+#include "frontend/parser.h"
+
+namespace frontend {
+
+namespace {
+
+bool startsArgument(int token) {
+    switch (token) {
+    case TK_IDENT: case TK_INT_LIT: case TK_REAL_LIT: case TK_LPAREN: case TK_ADDOP:
+    case TK_NO: case TK_STRING_LIT: case TK_CHAR_LIT: case TK_VERDADERO: case TK_FALSO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isKind(const TypeDescriptor& t, std::initializer_list<int> kinds) {
+    for (int k : kinds)
+        if (t.kind == k) return true;
+    return false;
+}
+
+}  // namespace
+
+// expression -> additive [relop additive]
+ExprResult Parser::parseExpression() {
+    NestingGuard guard(*this);
+    ExprResult left = parseAdditive();
+    if (token_ != TK_RELOP) return left;
+    std::string op = scanner_.lexeme;
+    next();
+    ExprResult right = parseAdditive();
+    if (!compatible(left.type, right.type)) error(17);
+    if (!isKind(left.type, {TY_ENTERO, TY_REAL, TY_CARACTER, TY_BOOLEANO, TY_CADENA})) error(18);
+    backend_.relational(op, left, right);
+    left.type = TypeDescriptor::booleano();
+    left.isVariable = 0;
+    left.isLiteral = 0;
+    return left;
+}
+
+// additive -> multiplicative {("+" | "-" | o) multiplicative}
+ExprResult Parser::parseAdditive() {
+    ExprResult acc = parseMultiplicative();
+    while (token_ == TK_ADDOP || token_ == TK_O) {
+        std::string op = lowerAscii(scanner_.lexeme);
+        next();
+        ExprResult right = parseMultiplicative();
+        if (!compatible(acc.type, right.type)) error(17);
+        int kind = acc.type.kind;
+        if (!isKind(acc.type, {TY_ENTERO, TY_REAL, TY_BOOLEANO, TY_CADENA})) error(18);
+        if ((op == "o" || op == "-") && kind == TY_CADENA) error(18);
+        if ((op == "+" || op == "-") && kind == TY_BOOLEANO) error(18);
+        if (op == "o" && (kind == TY_REAL || right.type.kind == TY_REAL)) error(18);
+
+        bool literalJoin = false;
+        if (kind == TY_CADENA) {
+            literalJoin = acc.isLiteral && right.isLiteral;
+            backend_.concatenation(acc, right);
+            acc.type.size += right.type.size - 1;
+        } else {
+            bool real = kind == TY_REAL || right.type.kind == TY_REAL;
+            backend_.additive(op, acc, right);
+            if (kind == TY_BOOLEANO) acc.type = TypeDescriptor::booleano();
+            else if (real) acc.type = TypeDescriptor::real();
+        }
+        acc.isVariable = 0;
+        acc.isLiteral = literalJoin ? 1 : 0;
+    }
+    return acc;
+}
+
+// multiplicative -> power {("*" | "/" | y | div | mod) power}
+ExprResult Parser::parseMultiplicative() {
+    ExprResult acc = parsePower();
+    while (token_ == TK_MULOP) {
+        std::string op = lowerAscii(scanner_.lexeme);
+        next();
+        ExprResult right = parsePower();
+        if (!compatible(acc.type, right.type)) error(17);
+        int kind = acc.type.kind;
+        if (!isKind(acc.type, {TY_ENTERO, TY_REAL, TY_BOOLEANO})) error(18);
+        if ((op == "*" || op == "/") && kind == TY_BOOLEANO) error(18);
+        if ((op == "y" || op == "div" || op == "mod") && (kind == TY_REAL || right.type.kind == TY_REAL)) error(18);
+        if ((op == "div" || op == "mod") && kind == TY_BOOLEANO) error(18);
+
+        bool real = kind == TY_REAL || right.type.kind == TY_REAL || op == "/";
+        backend_.multiplicative(op, acc, std::move(right));
+        if (kind == TY_BOOLEANO) acc.type = TypeDescriptor::booleano();
+        else if (real) acc.type = TypeDescriptor::real();
+        acc.isVariable = 0;
+        acc.isLiteral = 0;
+    }
+    return acc;
+}
+
+// power -> primary ["^" power]
+ExprResult Parser::parsePower() {
+    NestingGuard guard(*this);
+    ExprResult left = parsePrimary();
+    if (token_ != TK_CARET) return left;
+    next();
+    ExprResult right = parsePower();
+    if (!compatible(left.type, right.type)) error(17);
+    if (!left.type.isNumeric()) error(18);
+    bool bothEntero = left.type.kind == TY_ENTERO && right.type.kind == TY_ENTERO;
+    backend_.power(left, right);
+    if (!bothEntero) left.type = TypeDescriptor::real();
+    left.isVariable = 0;
+    left.isLiteral = 0;
+    return left;
+}
+
+// primary -> IDENT "(" arguments ")" | varref | ("-" | "+" | no) primary | "(" expression ")" | literal
+ExprResult Parser::parsePrimary() {
+    NestingGuard guard(*this);
+    ExprResult result;
+    switch (token_) {
+    case TK_IDENT: {
+        std::string name = scanner_.lexeme;
+        next();
+        if (token_ == TK_LPAREN) return parseFunctionCall(name);
+        if (findVisibleVariable(name) == nullptr) error(22, name);
+        VarRef ref = parseVariableRef(name);
+        result.isVariable = 1;
+        result.precedence = ref.type.kind == TY_CADENA ? 0 : 1;
+        result.text = std::move(ref.text);
+        result.type = std::move(ref.type);
+        backend_.variableResult(result);
+        return result;
+    }
+    case TK_ADDOP:
+    case TK_NO: {
+        bool isNot = token_ == TK_NO;
+        bool isMinus = !isNot && scanner_.lexeme == "-";
+        next();
+        result = parsePrimary();
+        result.isVariable = 0;
+        if (isNot) {
+            if (result.type.kind != TY_BOOLEANO) error(17);
+            backend_.logicalNot(result);
+        } else {
+            // A leading "+" is the unary plus of numbers.
+            if (!result.type.isNumeric()) error(17);
+            if (isMinus) backend_.negate(result);
+            else backend_.unaryPlus(result);
+        }
+        return result;
+    }
+    case TK_LPAREN:
+        next();
+        result = parseExpression();
+        expect(TK_RPAREN, 16);
+        next();
+        return result;
+    case TK_INT_LIT: result.type = TypeDescriptor::entero(); break;
+    case TK_REAL_LIT: result.type = TypeDescriptor::real(); break;
+    case TK_CHAR_LIT: result.type = TypeDescriptor::caracter(); break;
+    case TK_STRING_LIT:
+        result.type = TypeDescriptor::cadena(static_cast<std::int64_t>(scanner_.lexeme.size()) + 1);
+        result.precedence = 0;
+        break;
+    case TK_VERDADERO:
+    case TK_FALSO: result.type = TypeDescriptor::booleano(); break;
+    default: error(21);
+    }
+    result.isLiteral = 1;
+    result.text = backend_.literalText(token_, scanner_.lexeme);
+    next();
+    return result;
+}
+
+// call -> IDENT "(" arguments ")", a funcion inside an expression
+ExprResult Parser::parseFunctionCall(const std::string& name) {
+    const SubprogramSymbol* sub = symbols_.lookupSubprogram(name);
+    if (sub == nullptr) error(19, name);
+    if (!sub->isFunction()) error(20, name);
+    next();
+    CallArguments args = parseArguments(*sub);
+    expect(TK_RPAREN, 16);
+    ExprResult result;
+    result.text = sub->isBuiltin ? backend_.builtinCall(*sub, args) : backend_.userCall(*sub, args, true);
+    result.type = resolved(*sub->resultType);
+    backend_.callResult(*sub, result);
+    next();
+    return result;
+}
+
+// arguments -> [expression {"," expression}], checked against the parameters
+CallArguments Parser::parseArguments(const SubprogramSymbol& sub) {
+    CallArguments args;
+    size_t count = 0;
+    if (startsArgument(token_)) {
+        for (;;) {
+            ExprResult arg = parseExpression();
+            ++count;
+            if (count <= sub.params.size()) {
+                const ParamEntry& param = sub.params[count - 1];
+                if (param.byReference && !arg.isVariable) error(29);
+                if (!compatible(arg.type, param.type)) error(30);
+                backend_.appendArgument(args, arg, param, sub);
+                args.results.push_back(std::move(arg));
+            }
+            if (token_ != TK_COMMA) break;
+            next();
+        }
+    }
+    if (count != sub.params.size()) error(31, sub.name);
+    return args;
+}
+
+// The optional argument list of llamar.
+CallArguments Parser::parseCallArguments(const SubprogramSymbol& sub) {
+    if (token_ != TK_LPAREN) {
+        if (!sub.params.empty()) error(31, sub.name);
+        return CallArguments();
+    }
+    next();
+    CallArguments args = parseArguments(sub);
+    expect(TK_RPAREN, 16);
+    next();
+    return args;
+}
+
+const VariableSymbol* Parser::findVisibleVariable(const std::string& name) const {
+    const VariableSymbol* var = symbols_.lookupVariable(name, level_);
+    if (var == nullptr && level_ > 0) var = symbols_.lookupVariable(name, level_ - 1);
+    return var;
+}
+
+// varref -> IDENT {"[" expression {"," expression} "]"} {"." field}
+VarRef Parser::parseVariableRef(const std::string& name) {
+    const VariableSymbol* var = findVisibleVariable(name);
+    if (var == nullptr) error(22, name);
+    VarRef ref;
+    ref.name = var->name;
+    ref.text = var->targetName;
+    ref.type = resolved(var->type);
+    while (token_ == TK_LBRACKET) parseIndexGroup(ref, var->name);
+    while (token_ == TK_DOT) {
+        next();
+        parseFieldSelector(ref);
+    }
+    return ref;
+}
+
+// index group -> "[" expression {"," expression} "]"
+void Parser::parseIndexGroup(VarRef& ref, const std::string& nameForError) {
+    int kind = ref.type.kind;
+    if (kind != TY_ARREGLO && kind != TY_CADENA) error(23, nameForError);
+    next();
+    std::vector<ExprResult> indexes;
+    indexes.push_back(parseExpression());
+    if (token_ == TK_COMMA) {
+        if (kind == TY_CADENA) error(25);
+        while (token_ == TK_COMMA) {
+            next();
+            indexes.push_back(parseExpression());
+        }
+    }
+    expect(TK_RBRACKET, 8);
+    if (kind == TY_ARREGLO && static_cast<int>(indexes.size()) != ref.type.dimCount()) error(25);
+    next();
+    backend_.indexGroup(ref, indexes);
+    if (kind == TY_ARREGLO) ref.type = resolved(*ref.type.elementType);
+    else ref.type = TypeDescriptor::caracter();
+}
+
+// field -> IDENT {index group}
+void Parser::parseFieldSelector(VarRef& ref) {
+    expect(TK_IDENT, 2);
+    std::string fieldName = scanner_.lexeme;
+    if (ref.type.kind != TY_REGISTRO) error(26, fieldName);
+    const RecordTypeSymbol* record = symbols_.lookupRecordType(ref.type.typeName);
+    const FieldEntry* field = record ? record->findField(fieldName) : nullptr;
+    if (field == nullptr) error(27, fieldName, record ? record->name : ref.type.typeName);
+    next();
+    backend_.fieldSelector(ref, *field);
+    ref.type = resolved(field->type);
+    std::string nameForError = backend_.indexedFieldName(ref, *field);
+    while (token_ == TK_LBRACKET) parseIndexGroup(ref, nameForError);
+}
+
+}  // namespace frontend

@@ -1,0 +1,52 @@
+#pragma once
+// The scanner: source characters in, token codes out, one token of lookahead
+// for the parsers. `lexeme` holds the text of the last token and `line` the
+// number of line ends read so far, which every error line reports.
+
+#include <cstdio>
+#include <string>
+
+#include "frontend/tokens.h"
+#include "platform/source_reader.h"
+
+namespace frontend {
+
+struct Keyword {
+    const char* word;
+    int code;
+};
+// The 51 reserved words, in their fixed search order.
+extern const Keyword KeywordTable[51];
+
+// The token code of `word` when it is a keyword (any letter case), else 0.
+int keywordCode(const std::string& word);
+
+inline bool isLetter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+inline bool isDigit(int c) { return c >= '0' && c <= '9'; }
+inline char toLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+bool equalsIgnoreCase(const std::string& a, const std::string& b);
+std::string lowerAscii(const std::string& s);
+
+class Scanner {
+public:
+    explicit Scanner(std::FILE* input = nullptr) : reader_(input) {}
+    void bind(std::FILE* input) { reader_.bind(input); }
+
+    int nextToken();
+
+    std::string lexeme;
+    int line = 0;
+
+private:
+    int readChar() { return reader_.readChar(); }
+    void unreadChar(int c) { reader_.unreadChar(c); }
+    int scanWord(int first);
+    int scanNumber(int first);
+    void scanQuoted(int quote);
+    void skipBlockComment();
+
+    platform::SourceReader reader_;
+    bool atEnd_ = false;
+};
+
+}  // namespace frontend

@@ -1,0 +1,126 @@
+#pragma once
+// The symbol table: every declared name of a translation, in 211 buckets keyed
+// by the name without regard to letter case. Scope levels: 0 for the program,
+// 1 inside the subprogram being translated.
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "frontend/types.h"
+
+namespace frontend {
+
+enum SymbolKind : int {
+    SYM_BASE = 1000,
+    SYM_RECORD_TYPE = 1001,
+    SYM_NAMED_TYPE = 1002,
+    SYM_VARIABLE = 1003,
+    SYM_SUBPROGRAM = 1004,
+};
+
+struct Symbol {
+    explicit Symbol(std::string name) : name(std::move(name)) {}
+    virtual ~Symbol() = default;
+    virtual int kind() const { return SYM_BASE; }
+    std::string name;  // as spelled at the declaration
+};
+
+struct FieldEntry {
+    std::string name;
+    std::string targetName;
+    TypeDescriptor type;
+};
+
+struct RecordTypeSymbol : Symbol {
+    using Symbol::Symbol;
+    int kind() const override { return SYM_RECORD_TYPE; }
+
+    const FieldEntry* findField(const std::string& fieldName) const;
+    void addField(FieldEntry field);
+
+    std::string targetName;
+    std::int64_t size = 0;  // sum of the sizes of the fields
+    std::vector<FieldEntry> fields;
+
+private:
+    std::unordered_map<std::string, size_t> fieldIndex_;  // lower-case name -> first field
+};
+
+struct NamedTypeSymbol : Symbol {
+    using Symbol::Symbol;
+    int kind() const override { return SYM_NAMED_TYPE; }
+    TypeDescriptor type;
+};
+
+struct VariableSymbol : Symbol {
+    using Symbol::Symbol;
+    int kind() const override { return SYM_VARIABLE; }
+    std::string targetName;
+    TypeDescriptor type;
+    int level = 0;
+};
+
+struct ParamEntry {
+    bool byReference = false;
+    std::string name;
+    TypeDescriptor type;
+};
+
+struct SubprogramSymbol : Symbol {
+    using Symbol::Symbol;
+    int kind() const override { return SYM_SUBPROGRAM; }
+    bool isFunction() const { return resultType != nullptr; }
+
+    bool isBuiltin = false;
+    std::vector<ParamEntry> params;
+    std::unique_ptr<TypeDescriptor> resultType;  // none for a procedimiento
+};
+
+// The bucket of a name: the classic shift-and-fold hash, modulo 211.
+unsigned hashName(const std::string& name);
+constexpr unsigned kBucketCount = 211;
+
+class SymbolTable {
+public:
+    // Takes ownership; symbols live until the table is destroyed.
+    template <class T>
+    T* create(std::string name) {
+        auto symbol = std::make_unique<T>(std::move(name));
+        T* raw = symbol.get();
+        owned_.push_back(std::move(symbol));
+        return raw;
+    }
+
+    // Appends the symbol at the end of its bucket. No duplicate check.
+    void insertSymbol(const std::string& name, Symbol* symbol);
+
+    // The oldest variable of that name (any case) at exactly that level.
+    VariableSymbol* lookupVariable(const std::string& name, int level) const;
+    // The oldest symbol of that kind and name; only types and subprograms are found.
+    Symbol* lookupByKind(int kind, const std::string& name) const;
+    RecordTypeSymbol* lookupRecordType(const std::string& name) const;
+    NamedTypeSymbol* lookupNamedType(const std::string& name) const;
+    SubprogramSymbol* lookupSubprogram(const std::string& name) const;
+
+    // Unlinks every variable of that level; other symbols stay.
+    void removeLevel(int level);
+
+private:
+    using Chain = std::vector<Symbol*>;  // one name's entries, oldest first
+    // Each bucket is indexed by the lower-case name, so a program with very many
+    // names keeps lookups fast while the bucket order (oldest first) is kept.
+    using Bucket = std::unordered_map<std::string, Chain>;
+
+    const Chain* chainOf(const std::string& name) const;
+
+    std::array<Bucket, kBucketCount> buckets_;
+    std::vector<std::pair<std::string, VariableSymbol*>> scoped_;  // variables of level > 0
+    std::deque<std::unique_ptr<Symbol>> owned_;
+};
+
+}  // namespace frontend

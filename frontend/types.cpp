@@ -1,0 +1,49 @@
+#include "frontend/types.h"
+
+#include "frontend/scanner.h"
+#include "frontend/symbols.h"
+
+namespace frontend {
+
+TypeDescriptor resolveNamedType(const TypeDescriptor& type, const SymbolTable& symbols) {
+    TypeDescriptor t = type;
+    // A chain of named types cannot loop: a name is entered only after its definition.
+    while (t.kind == TY_NOMBRADO) {
+        const NamedTypeSymbol* named = symbols.lookupNamedType(t.typeName);
+        if (named == nullptr) break;
+        t = named->type;
+    }
+    return t;
+}
+
+bool typesCompatible(const TypeDescriptor& first, const TypeDescriptor& second, const SymbolTable& symbols) {
+    TypeDescriptor a = resolveNamedType(first, symbols);
+    TypeDescriptor b = resolveNamedType(second, symbols);
+    while (a.kind == TY_ARREGLO && b.kind == TY_ARREGLO) {
+        if (a.dims != b.dims || !a.elementType || !b.elementType) return false;
+        TypeDescriptor ea = resolveNamedType(*a.elementType, symbols);
+        TypeDescriptor eb = resolveNamedType(*b.elementType, symbols);
+        a = std::move(ea);
+        b = std::move(eb);
+    }
+    if (a.isNumeric() && b.isNumeric()) return true;
+    if (a.kind == TY_CADENA && b.kind == TY_CADENA) return true;
+    if (a.kind == TY_ARCHIVO && b.kind == TY_ARCHIVO)
+        return a.fileMode == FILE_ANY || b.fileMode == FILE_ANY || a.fileMode == b.fileMode;
+    if (a.kind == TY_REGISTRO && b.kind == TY_REGISTRO) return equalsIgnoreCase(a.typeName, b.typeName);
+    return a.kind == b.kind;
+}
+
+std::int64_t leadingInteger(const std::string& lexeme) {
+    size_t i = 0;
+    while (i < lexeme.size() && (lexeme[i] == ' ' || lexeme[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < lexeme.size() && (lexeme[i] == '+' || lexeme[i] == '-')) negative = lexeme[i++] == '-';
+    std::int64_t value = 0;
+    for (; i < lexeme.size() && isDigit(lexeme[i]); ++i) {
+        if (value < (std::int64_t(1) << 58)) value = value * 10 + (lexeme[i] - '0');
+    }
+    return negative ? -value : value;
+}
+
+}  // namespace frontend

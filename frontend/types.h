@@ -1,0 +1,74 @@
+#pragma once
+// Type descriptors of the source language and their compatibility.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace frontend {
+
+class SymbolTable;
+
+enum TypeKind : int {
+    TY_ENTERO = 1000,
+    TY_REAL = 1001,
+    TY_CARACTER = 1002,
+    TY_BOOLEANO = 1003,
+    TY_CADENA = 1004,
+    TY_ARREGLO = 1005,
+    TY_REGISTRO = 1006,
+    TY_NOMBRADO = 1007,
+    TY_ARCHIVO = 1008,
+};
+
+enum FileMode : int {
+    FILE_ANY = 0,  // only in built-in parameters: any kind of file
+    FILE_SECUENCIAL = 100,
+    FILE_TIPADO = 101,
+};
+
+struct TypeDescriptor {
+    using Ref = std::shared_ptr<const TypeDescriptor>;
+
+    int kind = TY_ENTERO;
+    // Storage size in bytes: 4 entero/real/archivo, 1 caracter/booleano,
+    // length + 1 for a cadena, the whole storage of an arreglo or registro.
+    // Kept wide so that large declarations keep their real size.
+    std::int64_t size = 0;
+    std::string typeName;             // TY_REGISTRO, TY_NOMBRADO: the declared name
+    std::vector<std::int64_t> dims;   // TY_ARREGLO: bounds in source order
+    Ref elementType;                  // TY_ARREGLO
+    int fileMode = FILE_ANY;          // TY_ARCHIVO
+    Ref fileElementType;              // TY_ARCHIVO with FILE_TIPADO
+
+    int dimCount() const { return static_cast<int>(dims.size()); }
+    bool is(int k) const { return kind == k; }
+    bool isNumeric() const { return kind == TY_ENTERO || kind == TY_REAL; }
+    bool isTypedFile() const { return kind == TY_ARCHIVO && fileMode == FILE_TIPADO; }
+
+    static TypeDescriptor simple(int kind, std::int64_t size) {
+        TypeDescriptor t;
+        t.kind = kind;
+        t.size = size;
+        return t;
+    }
+    static TypeDescriptor entero() { return simple(TY_ENTERO, 4); }
+    static TypeDescriptor real() { return simple(TY_REAL, 4); }
+    static TypeDescriptor caracter() { return simple(TY_CARACTER, 1); }
+    static TypeDescriptor booleano() { return simple(TY_BOOLEANO, 1); }
+    static TypeDescriptor cadena(std::int64_t size) { return simple(TY_CADENA, size); }
+};
+
+// For a TY_NOMBRADO descriptor, the definition of its named type (followed until
+// another kind is reached); other descriptors are returned as they are.
+TypeDescriptor resolveNamedType(const TypeDescriptor& type, const SymbolTable& symbols);
+
+// Whether values of the two types fit each other; symmetric, never an error.
+bool typesCompatible(const TypeDescriptor& a, const TypeDescriptor& b, const SymbolTable& symbols);
+
+// The value of a literal's lexeme as the C library reads a decimal integer:
+// optional sign, then the leading digits; 0 when there are none.
+std::int64_t leadingInteger(const std::string& lexeme);
+
+}  // namespace frontend

@@ -1,0 +1,46 @@
+#include "platform/driver.h"
+
+#include "platform/messages.h"
+#include "platform/paths.h"
+
+namespace platform {
+
+bool TranslationFiles::close() {
+    bool ok = true;
+    if (output != nullptr) {
+        ok = std::fflush(output) == 0 && !std::ferror(output);
+        ok = std::fclose(output) == 0 && ok;
+        output = nullptr;
+    }
+    if (source != nullptr) {
+        std::fclose(source);
+        source = nullptr;
+    }
+    return ok;
+}
+
+bool openTranslationFiles(const std::string& sourcePath, const std::string& extension, TranslationFiles& files) {
+    return openTranslationFilesAt(sourcePath, withExtension(sourcePath, extension), files);
+}
+
+bool openTranslationFilesAt(const std::string& sourcePath, const std::string& outputPath, TranslationFiles& files) {
+    files.source = std::fopen(sourcePath.c_str(), "rb");
+    if (files.source == nullptr) {
+        printMessage("Error: No se pudo abrir el archivo de entrada\n");
+        return false;
+    }
+    files.outputPath = outputPath;
+    if (sameFile(sourcePath, outputPath)) {
+        // Creating the output would empty the very file being translated.
+        printMessage("Error: El archivo de salida ser\xed" "a el mismo archivo de entrada\n");
+        return false;
+    }
+    files.output = std::fopen(outputPath.c_str(), "wb");
+    if (files.output == nullptr) {
+        printMessage("Error: No se pudo crear el archivo de salida\n");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+// What every translator program does before it translates: open the source,
+// derive the output path beside it and create the output file. Failures print
+// their one Spanish line; the source is never the output.
+
+#include <cstdio>
+#include <string>
+
+namespace platform {
+
+struct TranslationFiles {
+    std::FILE* source = nullptr;
+    std::FILE* output = nullptr;
+    std::string outputPath;
+
+    TranslationFiles() = default;
+    TranslationFiles(const TranslationFiles&) = delete;
+    TranslationFiles& operator=(const TranslationFiles&) = delete;
+    ~TranslationFiles() { close(); }
+
+    // Closes both files; false when the output could not be written completely.
+    bool close();
+};
+
+// Opens `sourcePath` for reading and creates the output file with the given
+// extension (".cpp", ".adb") beside it. On failure prints the message and
+// returns false.
+bool openTranslationFiles(const std::string& sourcePath, const std::string& extension, TranslationFiles& files);
+
+// Same, with the output path given.
+bool openTranslationFilesAt(const std::string& sourcePath, const std::string& outputPath, TranslationFiles& files);
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+// The tools' messages are kept as single-byte code page 1252 text. They are shown
+// in the console's encoding: the very bytes in the C/POSIX locale, UTF-8 when the
+// locale's character set is UTF-8.
+
+#include <string>
+
+namespace platform {
+
+// Reads the locale from the environment; call once at program start.
+void initConsoleEncoding();
+bool consoleIsUtf8();
+
+// `cp1252` converted to the console's encoding.
+std::string consoleText(const std::string& cp1252);
+std::string cp1252ToUtf8(const std::string& cp1252);
+
+// Writes text that is already in the console's encoding to standard output and flushes.
+void printRaw(const std::string& text);
+// Writes a code page 1252 message in the console's encoding and flushes.
+void printMessage(const std::string& cp1252);
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#include "platform/paths.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace platform {
+
+namespace {
+bool isSeparator(char c) { return c == '/'; }
+}
+
+PathParts splitPath(const std::string& path) {
+    PathParts parts;
+    size_t nameStart = 0;
+    for (size_t i = 0; i < path.size(); ++i)
+        if (isSeparator(path[i])) nameStart = i + 1;
+    parts.dir = path.substr(0, nameStart);
+    std::string name = path.substr(nameStart);
+    size_t dot = name.rfind('.');
+    if (dot == std::string::npos) {
+        parts.base = name;
+    } else {
+        parts.base = name.substr(0, dot);
+        parts.ext = name.substr(dot);
+    }
+    return parts;
+}
+
+std::string joinPath(const PathParts& parts) {
+    std::string path = parts.drive + parts.dir;
+    if (!parts.dir.empty() && !isSeparator(parts.dir.back())) path += '/';
+    path += parts.base;
+    if (!parts.ext.empty() && parts.ext[0] != '.') path += '.';
+    return path + parts.ext;
+}
+
+std::string withExtension(const std::string& path, const std::string& ext) {
+    PathParts parts = splitPath(path);
+    parts.ext = ext;
+    return joinPath(parts);
+}
+
+std::string absolutePath(const std::string& path) {
+    if (!path.empty() && isSeparator(path[0])) return path;
+    std::vector<char> buffer(4096);
+    while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (buffer.size() > (1u << 20)) return path;
+        buffer.resize(buffer.size() * 2);
+    }
+    std::string cwd(buffer.data());
+    if (cwd.empty() || !isSeparator(cwd.back())) cwd += '/';
+    return cwd + path;
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+    struct stat sa, sb;
+    if (stat(a.c_str(), &sa) != 0 || stat(b.c_str(), &sb) != 0) return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+}  // namespace platform
