@@ -83,7 +83,8 @@ public:
     void fieldSelector(VarRef& ref, const FieldEntry& field) override;
     void appendArgument(CallArguments& args, const ExprResult& arg, const ParamEntry& param,
                         const SubprogramSymbol& sub) override;
-    std::string userCall(const SubprogramSymbol& sub, const CallArguments& args, bool inExpression) override;
+    std::string userCall(const SubprogramSymbol& sub, const std::string& writtenName, const CallArguments& args,
+                         bool inExpression) override;
     std::string builtinCall(const SubprogramSymbol& sub, const CallArguments& args) override;
 
     // Text pieces shared by the statement and expression rules.

@@ -229,7 +229,7 @@ void CppBackend::appendArgument(CallArguments& args, const ExprResult& arg, cons
     args.listText += text;
 }
 
-std::string CppBackend::userCall(const SubprogramSymbol& sub, const CallArguments& args, bool) {
+std::string CppBackend::userCall(const SubprogramSymbol& sub, const std::string&, const CallArguments& args, bool) {
     return sub.name + "(" + args.listText + ")";
 }
 

@@ -128,7 +128,9 @@ public:
     // ---- calls
     virtual void appendArgument(CallArguments& args, const ExprResult& arg, const ParamEntry& param,
                                 const SubprogramSymbol& sub) = 0;
-    virtual std::string userCall(const SubprogramSymbol& sub, const CallArguments& args, bool inExpression) = 0;
+    // `writtenName` is the name as spelled at the call.
+    virtual std::string userCall(const SubprogramSymbol& sub, const std::string& writtenName, const CallArguments& args,
+                                 bool inExpression) = 0;
     virtual std::string builtinCall(const SubprogramSymbol& sub, const CallArguments& args) = 0;
     // Adjusts the result of a function call in an expression (type, class, binding).
     virtual void callResult(const SubprogramSymbol& sub, ExprResult& result) { (void)sub; (void)result; }

@@ -181,7 +181,7 @@ ExprResult Parser::parseFunctionCall(const std::string& name) {
     CallArguments args = parseArguments(*sub);
     expect(TK_RPAREN, 16);
     ExprResult result;
-    result.text = sub->isBuiltin ? backend_.builtinCall(*sub, args) : backend_.userCall(*sub, args, true);
+    result.text = sub->isBuiltin ? backend_.builtinCall(*sub, args) : backend_.userCall(*sub, name, args, true);
     result.type = resolved(*sub->resultType);
     backend_.callResult(*sub, result);
     next();

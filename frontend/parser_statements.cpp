@@ -314,11 +314,12 @@ std::string Parser::translateEscribir(int depth) {
 // llamar -> llamar IDENT ["(" arguments ")"]
 std::string Parser::translateLlamar(int depth) {
     next();
-    const SubprogramSymbol* sub = symbols_.lookupSubprogram(scanner_.lexeme);
-    if (sub == nullptr) error(19, scanner_.lexeme);
+    std::string writtenName = scanner_.lexeme;
+    const SubprogramSymbol* sub = symbols_.lookupSubprogram(writtenName);
+    if (sub == nullptr) error(19, writtenName);
     next();
     CallArguments args = parseCallArguments(*sub);
-    std::string call = sub->isBuiltin ? backend_.builtinCall(*sub, args) : backend_.userCall(*sub, args, false);
+    std::string call = sub->isBuiltin ? backend_.builtinCall(*sub, args) : backend_.userCall(*sub, writtenName, args, false);
     return backend_.callStatement(depth, call);
 }
 
