@@ -94,6 +94,7 @@ private:
     ExprResult parsePrimary();
     ExprResult parseFunctionCall(const std::string& name);
     VarRef parseVariableRef(const std::string& name);
+    VarRef parseVariableRef(const VariableSymbol& var);
     void parseIndexGroup(VarRef& ref, const std::string& nameForError);
     void parseFieldSelector(VarRef& ref);
     const VariableSymbol* findVisibleVariable(const std::string& name) const;

@@ -252,7 +252,7 @@ TypeDescriptor Parser::parseType() {
         std::int64_t size = element.size;
         for (std::int64_t d : t.dims) size = multiplySaturated(size, d);
         t.size = size;
-        t.elementType = std::make_shared<const TypeDescriptor>(std::move(element));
+        t.elementType = symbols_.keepType(std::move(element));
         return t;
     }
     case TK_ARCHIVO:
@@ -265,7 +265,7 @@ TypeDescriptor Parser::parseType() {
         } else if (token_ == TK_DE) {
             t.fileMode = FILE_TIPADO;
             next();
-            t.fileElementType = std::make_shared<const TypeDescriptor>(parseType());
+            t.fileElementType = symbols_.keepType(parseType());
         } else {
             error(10);
         }

@@ -122,8 +122,9 @@ ExprResult Parser::parsePrimary() {
         std::string name = scanner_.lexeme;
         next();
         if (token_ == TK_LPAREN) return parseFunctionCall(name);
-        if (findVisibleVariable(name) == nullptr) error(22, name);
-        VarRef ref = parseVariableRef(name);
+        const VariableSymbol* var = findVisibleVariable(name);
+        if (var == nullptr) error(22, name);
+        VarRef ref = parseVariableRef(*var);
         result.isVariable = 1;
         result.precedence = ref.type.kind == TY_CADENA ? 0 : 1;
         result.text = std::move(ref.text);
@@ -234,11 +235,15 @@ const VariableSymbol* Parser::findVisibleVariable(const std::string& name) const
 VarRef Parser::parseVariableRef(const std::string& name) {
     const VariableSymbol* var = findVisibleVariable(name);
     if (var == nullptr) error(22, name);
+    return parseVariableRef(*var);
+}
+
+VarRef Parser::parseVariableRef(const VariableSymbol& var) {
     VarRef ref;
-    ref.name = var->name;
-    ref.text = var->targetName;
-    ref.type = resolved(var->type);
-    while (token_ == TK_LBRACKET) parseIndexGroup(ref, var->name);
+    ref.name = var.name;
+    ref.text = var.targetName;
+    ref.type = resolved(var.type);
+    while (token_ == TK_LBRACKET) parseIndexGroup(ref, var.name);
     while (token_ == TK_DOT) {
         next();
         parseFieldSelector(ref);

@@ -50,13 +50,13 @@ std::string lowerAscii(const std::string& s) {
 
 int keywordCode(const std::string& word) {
     // An index over the table; the first row of a word wins, as a scan would find it.
-    static const std::unordered_map<std::string, int> index = [] {
-        std::unordered_map<std::string, int> map;
+    static const std::unordered_map<std::string, int, NameHash, NameEqual> index = [] {
+        std::unordered_map<std::string, int, NameHash, NameEqual> map;
         for (const Keyword& k : KeywordTable) map.emplace(k.word, k.code);
         return map;
     }();
     if (word.size() > 13) return 0;  // longer than "procedimiento" / "fin registro"
-    auto it = index.find(lowerAscii(word));
+    auto it = index.find(word);
     return it == index.end() ? 0 : it->second;
 }
 
@@ -64,7 +64,9 @@ int Scanner::nextToken() {
     if (atEnd_) { lexeme.clear(); return TK_EOF; }
     for (;;) {
         int c = readChar();
-        lexeme.assign(1, static_cast<char>(c));
+        if (c == ' ' || c == '\t') continue;
+        lexeme.clear();
+        lexeme += static_cast<char>(c);
         if (c == '/') {
             int a = readChar();
             if (a == '*') {
@@ -80,11 +82,10 @@ int Scanner::nextToken() {
                 return TK_MULOP;
             }
         }
-        if (c == ' ' || c == '\t') continue;
         if (c == '\n') { ++line; return TK_NEWLINE; }
 
-        if (isLetter(c) || c == '_') return scanWord(c);
-        if (isDigit(c)) return scanNumber(c);
+        if (isLetter(c) || c == '_') return scanWord();
+        if (isDigit(c)) return scanNumber();
         switch (c) {
         case '"':
             scanQuoted('"');
@@ -157,8 +158,7 @@ void Scanner::scanQuoted(int quote) {
     }
 }
 
-int Scanner::scanNumber(int first) {
-    lexeme.assign(1, static_cast<char>(first));
+int Scanner::scanNumber() {
     int c = readChar();
     while (isDigit(c)) { lexeme += static_cast<char>(c); c = readChar(); }
     bool real = false;
@@ -177,8 +177,7 @@ int Scanner::scanNumber(int first) {
     return real ? TK_REAL_LIT : TK_INT_LIT;
 }
 
-int Scanner::scanWord(int first) {
-    lexeme.assign(1, static_cast<char>(first));
+int Scanner::scanWord() {
     int c = readChar();
     while (isLetter(c) || isDigit(c) || c == '_') { lexeme += static_cast<char>(c); c = readChar(); }
     if (c == ' ' && equalsIgnoreCase(lexeme, "fin")) {

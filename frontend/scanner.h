@@ -27,6 +27,18 @@ inline char toLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<c
 bool equalsIgnoreCase(const std::string& a, const std::string& b);
 std::string lowerAscii(const std::string& s);
 
+// Hashing and equality of names without regard to letter case, for indexes keyed by names.
+struct NameHash {
+    size_t operator()(const std::string& s) const noexcept {
+        size_t h = 1469598103934665603ull;
+        for (char c : s) h = (h ^ static_cast<unsigned char>(toLowerAscii(c))) * 1099511628211ull;
+        return h;
+    }
+};
+struct NameEqual {
+    bool operator()(const std::string& a, const std::string& b) const { return equalsIgnoreCase(a, b); }
+};
+
 class Scanner {
 public:
     explicit Scanner(std::FILE* input = nullptr) : reader_(input) {}
@@ -40,8 +52,8 @@ public:
 private:
     int readChar() { return reader_.readChar(); }
     void unreadChar(int c) { reader_.unreadChar(c); }
-    int scanWord(int first);
-    int scanNumber(int first);
+    int scanWord();  // the first character is already in lexeme
+    int scanNumber();
     void scanQuoted(int quote);
     void skipBlockComment();
 

@@ -18,27 +18,26 @@ unsigned hashName(const std::string& name) {
 }
 
 const FieldEntry* RecordTypeSymbol::findField(const std::string& fieldName) const {
-    auto it = fieldIndex_.find(lowerAscii(fieldName));
+    auto it = fieldIndex_.find(fieldName);
     return it == fieldIndex_.end() ? nullptr : &fields[it->second];
 }
 
 void RecordTypeSymbol::addField(FieldEntry field) {
     size += field.type.size;
-    fieldIndex_.emplace(lowerAscii(field.name), fields.size());
+    fieldIndex_.emplace(field.name, fields.size());
     fields.push_back(std::move(field));
 }
 
 const SymbolTable::Chain* SymbolTable::chainOf(const std::string& name) const {
-    const Bucket& bucket = buckets_[hashName(name)];
-    auto it = bucket.find(lowerAscii(name));
-    return it == bucket.end() ? nullptr : &it->second;
+    auto it = chains_.find(name);
+    return it == chains_.end() ? nullptr : &it->second;
 }
 
 void SymbolTable::insertSymbol(const std::string& name, Symbol* symbol) {
-    std::string key = lowerAscii(name);
+    const std::string& key = name;
     if (symbol->kind() == SYM_VARIABLE && static_cast<VariableSymbol*>(symbol)->level > 0)
         scoped_.emplace_back(key, static_cast<VariableSymbol*>(symbol));
-    buckets_[hashName(name)][key].push_back(symbol);
+    chains_[key].push_back(symbol);
 }
 
 VariableSymbol* SymbolTable::lookupVariable(const std::string& name, int level) const {
@@ -70,8 +69,7 @@ SubprogramSymbol* SymbolTable::lookupSubprogram(const std::string& name) const {
 void SymbolTable::removeLevel(int level) {
     if (level <= 0) {
         // Program-level variables are never removed by the translators; walk everything.
-        for (Bucket& bucket : buckets_)
-            for (auto& [key, chain] : bucket)
+        for (auto& [key, chain] : chains_)
                 chain.erase(std::remove_if(chain.begin(), chain.end(),
                                            [level](Symbol* s) {
                                                return s->kind() == SYM_VARIABLE &&
@@ -83,7 +81,7 @@ void SymbolTable::removeLevel(int level) {
     auto keep = scoped_.begin();
     for (auto& entry : scoped_) {
         if (entry.second->level != level) { *keep++ = entry; continue; }
-        Chain& chain = buckets_[hashName(entry.first)][entry.first];
+        Chain& chain = chains_[entry.first];
         chain.erase(std::find(chain.begin(), chain.end(), entry.second));
     }
     scoped_.erase(keep, scoped_.end());

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "frontend/scanner.h"
 #include "frontend/types.h"
 
 namespace frontend {
@@ -48,7 +49,7 @@ struct RecordTypeSymbol : Symbol {
     std::vector<FieldEntry> fields;
 
 private:
-    std::unordered_map<std::string, size_t> fieldIndex_;  // lower-case name -> first field
+    std::unordered_map<std::string, size_t, NameHash, NameEqual> fieldIndex_;  // name -> first field
 };
 
 struct NamedTypeSymbol : Symbol {
@@ -110,17 +111,27 @@ public:
     // Unlinks every variable of that level; other symbols stay.
     void removeLevel(int level);
 
+    static unsigned bucketOf(const std::string& name) { return hashName(name); }
+
+    // Keeps a type descriptor for the rest of the run (element types of arrays and files).
+    const TypeDescriptor* keepType(TypeDescriptor type) {
+        types_.push_back(std::move(type));
+        return &types_.back();
+    }
+
 private:
     using Chain = std::vector<Symbol*>;  // one name's entries, oldest first
-    // Each bucket is indexed by the lower-case name, so a program with very many
-    // names keeps lookups fast while the bucket order (oldest first) is kept.
-    using Bucket = std::unordered_map<std::string, Chain>;
 
     const Chain* chainOf(const std::string& name) const;
 
-    std::array<Bucket, kBucketCount> buckets_;
+    // The entries of one name in a bucket keep their order of insertion, which
+    // is all a scan of the bucket could observe; so the table is indexed by the
+    // lower-case name directly, and a program with very many names keeps its
+    // lookups fast. `bucketOf` still tells the bucket of a name.
+    std::unordered_map<std::string, Chain, NameHash, NameEqual> chains_;
     std::vector<std::pair<std::string, VariableSymbol*>> scoped_;  // variables of level > 0
     std::deque<std::unique_ptr<Symbol>> owned_;
+    std::deque<TypeDescriptor> types_;
 };
 
 }  // namespace frontend

@@ -5,33 +5,39 @@
 
 namespace frontend {
 
-TypeDescriptor resolveNamedType(const TypeDescriptor& type, const SymbolTable& symbols) {
-    TypeDescriptor t = type;
+namespace {
+
+// The definition behind a named type, without copying it.
+const TypeDescriptor* definition(const TypeDescriptor* t, const SymbolTable& symbols) {
     // A chain of named types cannot loop: a name is entered only after its definition.
-    while (t.kind == TY_NOMBRADO) {
-        const NamedTypeSymbol* named = symbols.lookupNamedType(t.typeName);
+    while (t->kind == TY_NOMBRADO) {
+        const NamedTypeSymbol* named = symbols.lookupNamedType(t->typeName);
         if (named == nullptr) break;
-        t = named->type;
+        t = &named->type;
     }
     return t;
 }
 
+}  // namespace
+
+TypeDescriptor resolveNamedType(const TypeDescriptor& type, const SymbolTable& symbols) {
+    return *definition(&type, symbols);
+}
+
 bool typesCompatible(const TypeDescriptor& first, const TypeDescriptor& second, const SymbolTable& symbols) {
-    TypeDescriptor a = resolveNamedType(first, symbols);
-    TypeDescriptor b = resolveNamedType(second, symbols);
-    while (a.kind == TY_ARREGLO && b.kind == TY_ARREGLO) {
-        if (a.dims != b.dims || !a.elementType || !b.elementType) return false;
-        TypeDescriptor ea = resolveNamedType(*a.elementType, symbols);
-        TypeDescriptor eb = resolveNamedType(*b.elementType, symbols);
-        a = std::move(ea);
-        b = std::move(eb);
+    const TypeDescriptor* a = definition(&first, symbols);
+    const TypeDescriptor* b = definition(&second, symbols);
+    while (a->kind == TY_ARREGLO && b->kind == TY_ARREGLO) {
+        if (a->dims != b->dims || !a->elementType || !b->elementType) return false;
+        a = definition(a->elementType, symbols);
+        b = definition(b->elementType, symbols);
     }
-    if (a.isNumeric() && b.isNumeric()) return true;
-    if (a.kind == TY_CADENA && b.kind == TY_CADENA) return true;
-    if (a.kind == TY_ARCHIVO && b.kind == TY_ARCHIVO)
-        return a.fileMode == FILE_ANY || b.fileMode == FILE_ANY || a.fileMode == b.fileMode;
-    if (a.kind == TY_REGISTRO && b.kind == TY_REGISTRO) return equalsIgnoreCase(a.typeName, b.typeName);
-    return a.kind == b.kind;
+    if (a->isNumeric() && b->isNumeric()) return true;
+    if (a->kind == TY_CADENA && b->kind == TY_CADENA) return true;
+    if (a->kind == TY_ARCHIVO && b->kind == TY_ARCHIVO)
+        return a->fileMode == FILE_ANY || b->fileMode == FILE_ANY || a->fileMode == b->fileMode;
+    if (a->kind == TY_REGISTRO && b->kind == TY_REGISTRO) return equalsIgnoreCase(a->typeName, b->typeName);
+    return a->kind == b->kind;
 }
 
 std::int64_t leadingInteger(const std::string& lexeme) {

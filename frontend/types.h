@@ -29,7 +29,8 @@ enum FileMode : int {
 };
 
 struct TypeDescriptor {
-    using Ref = std::shared_ptr<const TypeDescriptor>;
+    // Element types are kept by the symbol table for the whole run and shared by copies.
+    using Ref = const TypeDescriptor*;
 
     int kind = TY_ENTERO;
     // Storage size in bytes: 4 entero/real/archivo, 1 caracter/booleano,
@@ -38,9 +39,9 @@ struct TypeDescriptor {
     std::int64_t size = 0;
     std::string typeName;             // TY_REGISTRO, TY_NOMBRADO: the declared name
     std::vector<std::int64_t> dims;   // TY_ARREGLO: bounds in source order
-    Ref elementType;                  // TY_ARREGLO
+    Ref elementType = nullptr;        // TY_ARREGLO
     int fileMode = FILE_ANY;          // TY_ARCHIVO
-    Ref fileElementType;              // TY_ARCHIVO with FILE_TIPADO
+    Ref fileElementType = nullptr;    // TY_ARCHIVO with FILE_TIPADO
 
     int dimCount() const { return static_cast<int>(dims.size()); }
     bool is(int k) const { return kind == k; }
