@@ -1,5 +1,7 @@
 #include "platform/driver.h"
 
+#include <sys/stat.h>
+
 #include "platform/messages.h"
 #include "platform/paths.h"
 
@@ -19,12 +21,23 @@ bool TranslationFiles::close() {
     return ok;
 }
 
+std::FILE* openSourceFile(const std::string& sourcePath) {
+    std::FILE* file = std::fopen(sourcePath.c_str(), "rb");
+    struct stat info;
+    // A directory opens for reading here, but it is no source file.
+    if (file != nullptr && fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode)) {
+        std::fclose(file);
+        return nullptr;
+    }
+    return file;
+}
+
 bool openTranslationFiles(const std::string& sourcePath, const std::string& extension, TranslationFiles& files) {
     return openTranslationFilesAt(sourcePath, withExtension(sourcePath, extension), files);
 }
 
 bool openTranslationFilesAt(const std::string& sourcePath, const std::string& outputPath, TranslationFiles& files) {
-    files.source = std::fopen(sourcePath.c_str(), "rb");
+    files.source = openSourceFile(sourcePath);
     if (files.source == nullptr) {
         printMessage("Error: No se pudo abrir el archivo de entrada\n");
         return false;

@@ -22,6 +22,9 @@ struct TranslationFiles {
     bool close();
 };
 
+// Opens a source file for reading; none when it cannot be opened or is a directory.
+std::FILE* openSourceFile(const std::string& sourcePath);
+
 // Opens `sourcePath` for reading and creates the output file with the given
 // extension (".cpp", ".adb") beside it. On failure prints the message and
 // returns false.

@@ -1,0 +1,15 @@
+/* The system's string.h plus the case-blind comparisons of the old C runtime. */
+#ifndef PSEUDOKIT_STRING_H
+#define PSEUDOKIT_STRING_H
+
+#include_next <string.h>
+#include <strings.h>
+
+#ifdef __cplusplus
+extern "C++" {
+inline int strnicmp(const char* a, const char* b, size_t count) { return strncasecmp(a, b, count); }
+inline int stricmp(const char* a, const char* b) { return strcasecmp(a, b); }
+}  /* extern "C++" */
+#endif
+
+#endif  /* PSEUDOKIT_STRING_H */

@@ -1,0 +1,29 @@
+// File-handle functions of the old C runtime that POSIX lacks.
+#include <io.h>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+int eof(int handle) {
+    off_t here = lseek(handle, 0, SEEK_CUR);
+    struct stat info;
+    if (here < 0 || fstat(handle, &info) != 0) return -1;
+    return here >= info.st_size ? 1 : 0;
+}
+
+long tell(int handle) { return static_cast<long>(lseek(handle, 0, SEEK_CUR)); }
+
+int _write(int handle, const void* buffer, unsigned count) {
+    const char* bytes = static_cast<const char*>(buffer);
+    unsigned done = 0;
+    while (done < count) {
+        ssize_t n = write(handle, bytes + done, count - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        done += static_cast<unsigned>(n);
+    }
+    return static_cast<int>(done);
+}

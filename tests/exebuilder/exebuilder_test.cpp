@@ -1,0 +1,205 @@
+// pseudoexe from the outside: its messages and exit statuses, the compiler's
+// command line and working directory, the temporary C++ file, and paths that a
+// shell would have read as commands.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::fileExists;
+using testsupport::readFile;
+using testsupport::runProgram;
+using testsupport::writeFile;
+
+const std::string kPseudoexe = PSEUDOEXE_PATH;
+const std::string kPseudocpp = PSEUDOCPP_PATH;
+
+const char* const kHello = "inicio\n   escriba \"hola\"\n   llamar nueva_linea\nfin\n";
+
+// Names of the temporary C++ files in `dir`.
+std::vector<std::string> temporaries(const std::string& dir) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind("xemo_997373", 0) == 0) found.push_back(name);
+    }
+    return found;
+}
+
+void writeScript(const std::string& path, const std::string& body) {
+    writeFile(path, "#!/bin/sh\n" + body);
+    chmod(path.c_str(), 0755);
+}
+
+// A copy of pseudoexe in bin/ of a temporary directory, so that its Borland/
+// directory can be missing or hold a stand-in compiler; sources go in src/.
+class Builder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = testsupport::makeTempDir("builder");
+        bin = root + "/bin";
+        src = root + "/src";
+        fs::create_directories(bin);
+        fs::create_directories(src);
+        fs::copy_file(kPseudoexe, bin + "/pseudoexe");
+    }
+    void TearDown() override { testsupport::removeTempDir(root); }
+
+    // A compiler that notes its arguments (one a line), its working directory and
+    // the C++ file it was given, then ends with `status`.
+    void recordingCompiler(int status) {
+        fs::create_directories(bin + "/Borland");
+        writeScript(bin + "/Borland/bcc32.exe",
+                    "printf '%s\\n' \"$@\" > \"" + root + "/args\"\n"
+                    "pwd > \"" + root + "/cwd\"\n"
+                    "for last; do :; done\ncp \"$last\" \"" + root + "/seen.cpp\"\n"
+                    "exit " + std::to_string(status) + "\n");
+    }
+
+    // In the C locale, so messages are the exact code page 1252 bytes.
+    testsupport::RunResult build(const std::string& source, const std::string& workingDir = "") {
+        return runProgram({"/usr/bin/env", "LC_ALL=C", bin + "/pseudoexe", source}, {"", workingDir, true});
+    }
+
+    std::string root, bin, src;
+};
+
+TEST_F(Builder, SuccessHandsTheCompilerItsCommandLineAndRemovesTheTemporary) {
+    recordingCompiler(0);
+    writeFile(src + "/hola.txt", kHello);
+    auto result = build(src + "/hola.txt");
+    EXPECT_EQ(result.output, "Ejecutable generado con exito\n");
+    EXPECT_EQ(result.status, 0);
+
+    std::string args = readFile(root + "/args");
+    const std::string prefix = "-I./include\n-L.\n-e" + src + "/hola.exe\n" + src + "/xemo_997373_";
+    EXPECT_EQ(args.substr(0, prefix.size()), prefix) << args;
+    EXPECT_EQ(args.substr(args.size() - 5), ".cpp\n");
+    EXPECT_EQ(readFile(root + "/cwd"), fs::canonical(bin + "/Borland").string() + "\n");
+    EXPECT_TRUE(temporaries(src).empty());
+
+    // The C++ file is pseudocpp's translation without the time.h line.
+    ASSERT_EQ(runProgram({kPseudocpp, src + "/hola.txt"}).status, 0);
+    std::string full = readFile(src + "/hola.cpp");
+    const std::string timeLine = "#include <time.h>\n";
+    ASSERT_NE(full.find(timeLine), std::string::npos);
+    full.erase(full.find(timeLine), timeLine.size());
+    EXPECT_EQ(readFile(root + "/seen.cpp"), full);
+}
+
+TEST_F(Builder, ARelativeSourceIsBuiltBesideItself) {
+    recordingCompiler(0);
+    fs::create_directories(src + "/sub");
+    writeFile(src + "/sub/hola", kHello);
+    for (const auto& [workingDir, argument] :
+         {std::pair<std::string, std::string>{src + "/sub", "hola"}, {src, "sub/hola"}, {root, "src/sub/hola"}}) {
+        auto result = build(argument, workingDir);
+        EXPECT_EQ(result.output, "Ejecutable generado con exito\n") << argument;
+        std::string args = readFile(root + "/args");
+        EXPECT_NE(args.find("-e" + src + "/sub/hola.exe\n" + src + "/sub/xemo_997373_"), std::string::npos)
+            << argument << "\n" << args;
+    }
+}
+
+TEST_F(Builder, FailureTable) {
+    writeFile(src + "/hola.txt", kHello);
+    writeFile(src + "/mal.txt", "entero x\ninicio\n   x <- \"texto\"\nfin\n");
+    const struct {
+        const char* name;
+        const char* compiler;  // stand-in compiler's body; nullptr: no Borland/ at all
+        std::string source;
+        std::string output;
+        int status;
+    } cases[] = {
+        {"no Borland directory", nullptr, src + "/hola.txt", "Error no esperado\n", 0},
+        {"compiler fails", "exit 3\n", src + "/hola.txt", "Error generando ejecutable\n", 0},
+        {"compiler killed", "kill -9 $$\n", src + "/hola.txt", "Error generando ejecutable\n", 0},
+        {"source missing", "exit 0\n", src + "/no_hay.txt", "Error: No se pudo abrir el archivo de entrada\n", 1},
+        {"source is a directory", "exit 0\n", src, "Error: No se pudo abrir el archivo de entrada\n", 1},
+        {"no room for the temporary", "exit 0\n", "/proc/version",
+         "Error: No se pudo crear el archivo de salida\n", 1},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(bin + "/Borland");
+        if (c.compiler != nullptr) {
+            fs::create_directories(bin + "/Borland");
+            writeScript(bin + "/Borland/bcc32.exe", c.compiler);
+        }
+        auto result = build(c.source);
+        EXPECT_EQ(result.output, c.output) << c.name;
+        EXPECT_EQ(result.status, c.status) << c.name;
+        EXPECT_TRUE(temporaries(src).empty()) << c.name;
+    }
+    // Borland/ without the compiler in it: it cannot be started.
+    fs::create_directories(bin + "/Borland");
+    fs::remove(bin + "/Borland/bcc32.exe");
+    EXPECT_EQ(build(src + "/hola.txt").output, "Error generando ejecutable\n");
+}
+
+TEST_F(Builder, ATranslationErrorLeavesTheTemporaryAndStartsNoCompiler) {
+    fs::create_directories(bin + "/Borland");
+    writeScript(bin + "/Borland/bcc32.exe", "touch \"" + root + "/compiler_ran\"\n");
+    writeFile(src + "/mal.txt", "entero x\ninicio\n   x <- \"texto\"\nfin\n");
+    auto result = build(src + "/mal.txt");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.output.rfind("Error: 35, Linea=", 0), 0u) << result.output;
+    EXPECT_FALSE(fileExists(root + "/compiler_ran"));
+    auto left = temporaries(src);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_NE(readFile(src + "/" + left[0]).find("void main() {"), std::string::npos);
+}
+
+TEST_F(Builder, FilesOfTheUserAreNeverOverwritten) {
+    recordingCompiler(0);
+    // A file of the user's with the temporary's plain name.
+    writeFile(src + "/xemo_997373.cpp", "mine");
+    writeFile(src + "/hola.txt", kHello);
+    EXPECT_EQ(build(src + "/hola.txt").output, "Ejecutable generado con exito\n");
+    EXPECT_EQ(readFile(src + "/xemo_997373.cpp"), "mine");
+
+    // A source whose executable would be the source itself.
+    writeFile(src + "/prog.exe", kHello);
+    fs::remove(root + "/args");
+    auto result = build(src + "/prog.exe");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.output, "Error: El archivo de salida ser\xed" "a el mismo archivo de entrada\n");
+    EXPECT_EQ(readFile(src + "/prog.exe"), kHello);
+    EXPECT_FALSE(fileExists(root + "/args"));
+}
+
+TEST_F(Builder, NoArgumentGivesTheUsage) {
+    auto result = runProgram({bin + "/pseudoexe"});
+    EXPECT_EQ(result.output, "Uso: pseudoexe <archivo fuente>\n");
+    EXPECT_EQ(result.status, 1);
+}
+
+// The real pseudoexe with the real kit, on names full of shell syntax.
+TEST(PseudoexeRealBuild, PathsWithShellCharactersBuildAndRunNothingElse) {
+    std::string root = testsupport::makeTempDir("real");
+    std::string dir = root + "/a b 'c\" ; $(touch injected1) `touch injected2` & | x";
+    fs::create_directories(dir);
+    std::string source = dir + "/h o;l$(touch injected3)a`touch injected4`.txt";
+    writeFile(source, kHello);
+    auto result = runProgram({kPseudoexe, source}, {"", root, true});
+    EXPECT_EQ(result.output, "Ejecutable generado con exito\n");
+    EXPECT_EQ(result.status, 0);
+    std::string exe = dir + "/h o;l$(touch injected3)a`touch injected4`.exe";
+    EXPECT_EQ(runProgram({exe}).output, "hola\n");
+    const std::string kitDir = fs::path(kPseudoexe).parent_path().string() + "/Borland";
+    for (const char* name : {"injected1", "injected2", "injected3", "injected4"}) {
+        EXPECT_FALSE(fileExists(root + "/" + name)) << name;
+        EXPECT_FALSE(fileExists(dir + "/" + name)) << name;
+        EXPECT_FALSE(fileExists(kitDir + "/" + name)) << name;
+    }
+    EXPECT_TRUE(temporaries(dir).empty());
+    testsupport::removeTempDir(root);
+}
+
+}  // namespace
