@@ -7,10 +7,8 @@
 // created exclusively, so two builds in one directory do not share it and a file
 // of the user's is never overwritten.
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,6 +19,7 @@
 #include "platform/driver.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "platform/process.h"
 #include "platform/selfpath.h"
 
 namespace {
@@ -41,26 +40,6 @@ bool createTemporary(const std::string& dir, std::string& path, std::FILE*& file
     }
     path = pattern;
     return true;
-}
-
-// Starts the compiler from its argument vector (never through a shell) and waits
-// for it; true when it ran and ended with status 0.
-bool runCompiler(const std::string& program, const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    std::fflush(stdout);
-    pid_t child = fork();
-    if (child < 0) return false;
-    if (child == 0) {
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) return false;
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
@@ -113,8 +92,9 @@ int main(int argc, char** argv) {
         std::remove(temporaryPath.c_str());
         return 0;
     }
-    bool built = runCompiler(compilerDir + "/bcc32.exe",
-                             {"bcc32.exe", "-I./include", "-L.", "-e" + executablePath, temporaryPath});
+    // Started from its argument vector, never through a shell.
+    bool built = 0 == platform::runProgram(compilerDir + "/bcc32.exe",
+                                           {"bcc32.exe", "-I./include", "-L.", "-e" + executablePath, temporaryPath});
     std::remove(temporaryPath.c_str());
     platform::printMessage(built ? "Ejecutable generado con exito\n" : "Error generando ejecutable\n");
     return 0;

@@ -7,16 +7,15 @@
 // the executable was written.
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/messages.h"
+#include "platform/process.h"
 #include "platform/paths.h"
 #include "platform/selfpath.h"
 
@@ -85,25 +84,12 @@ std::vector<std::string> compilerArguments(const CommandLine& line, const std::s
 
 // Runs the compiler and waits for it; true when it ended with status 0.
 bool runCompiler(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    std::fflush(stdout);
-    pid_t child = fork();
-    if (child < 0) return false;
-    if (child == 0) {
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) return false;
-    }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
+    int status = platform::runProgram(args[0], args);
+    if (status == 127) {
         platform::printMessage("bcc32.exe: no se pudo iniciar el compilador " +
                                std::string(PSEUDO_HOST_CXX) + "\n");
     }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return status == 0;
 }
 
 bool isRegularFile(const std::string& path) {
