@@ -6,6 +6,7 @@
 #include_next <stdio.h>
 
 #ifdef __cplusplus
+#include <cstdio>
 #include <string>
 #include <type_traits>
 
@@ -54,6 +55,18 @@ inline int scanf(const char* format, bool* flag) {
     if (assigned == 1) *flag = value != 0;
     return assigned;
 }
+
+/* The language's end of file: no character is left to read. The C library's
+   feof only turns true after a read has failed, so a reading loop would run once
+   more than the file has lines. <cstdio> is already in, so the name stays ours. */
+inline int __pseudokit_feof(FILE* stream) {
+    if (stream == nullptr) return 1;
+    int c = getc(stream);
+    if (c == EOF) return 1;
+    ungetc(c, stream);
+    return 0;
+}
+#define feof(stream) __pseudokit_feof(stream)
 
 }  /* extern "C++" */
 #endif
