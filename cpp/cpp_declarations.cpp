@@ -1,6 +1,6 @@
 // C++ text of names, types, the program skeleton and declarations.
 
-#include "cpp/cpp_backend.h"
+#include "cpp/translator.h"
 #include "frontend/parser.h"
 
 namespace cpp {
@@ -17,7 +17,7 @@ void emit(std::FILE* out, const std::string& text) {
     if (start < text.size()) std::fwrite(text.data() + start, 1, text.size() - start, out);
 }
 
-std::string CppBackend::targetName(const std::string& name) {
+std::string Translator::targetName(const std::string& name) {
     if (!isTargetReserved(name)) return name;
     std::string upper(name);
     for (char& c : upper)
@@ -25,7 +25,7 @@ std::string CppBackend::targetName(const std::string& name) {
     return upper;
 }
 
-void CppBackend::cppTypeName(const TypeDescriptor& type, std::string& base, std::string& suffix) const {
+void Translator::cppTypeName(const TypeDescriptor& type, std::string& base, std::string& suffix) const {
     switch (type.kind) {
     case TY_ENTERO: base = "int"; break;
     case TY_REAL: base = "float"; break;
@@ -52,7 +52,7 @@ void CppBackend::cppTypeName(const TypeDescriptor& type, std::string& base, std:
 // Records are C++ structs, laid out with the natural alignment of their fields;
 // every size the program writes (copies, typed files, record positions) is the
 // size of the object itself, so records always move whole.
-std::int64_t CppBackend::cppAlignment(const TypeDescriptor& type) const {
+std::int64_t Translator::cppAlignment(const TypeDescriptor& type) const {
     switch (type.kind) {
     case TY_ENTERO: case TY_REAL: return 4;
     case TY_ARCHIVO: return type.fileMode == FILE_TIPADO ? 4 : static_cast<std::int64_t>(alignof(void*));
@@ -67,7 +67,7 @@ std::int64_t CppBackend::cppAlignment(const TypeDescriptor& type) const {
     }
 }
 
-std::int64_t CppBackend::cppSize(const TypeDescriptor& type) const {
+std::int64_t Translator::cppSize(const TypeDescriptor& type) const {
     switch (type.kind) {
     case TY_ARCHIVO: return type.fileMode == FILE_TIPADO ? 4 : static_cast<std::int64_t>(sizeof(void*));
     case TY_ARREGLO: {
@@ -92,7 +92,7 @@ std::int64_t CppBackend::cppSize(const TypeDescriptor& type) const {
 }
 
 // program -> the fixed head, declarations, subprograms, "void main() {" block "}"
-void CppBackend::beginProgram() {
+void Translator::beginProgram() {
     clearAuxiliaryFlags();
     emit("#include <stdio.h>\n");
     emit("#include <conio.h>\n");
@@ -108,11 +108,11 @@ void CppBackend::beginProgram() {
     emit("using namespace std;\n\n");
 }
 
-void CppBackend::recordBegin(const RecordTypeSymbol& record) { emit("struct " + record.targetName + " {\n"); }
+void Translator::recordBegin(const RecordTypeSymbol& record) { emit("struct " + record.targetName + " {\n"); }
 
-void CppBackend::recordEnd(const RecordTypeSymbol&) { emit("};\n"); }
+void Translator::recordEnd(const RecordTypeSymbol&) { emit("};\n"); }
 
-void CppBackend::declarationLineBegin(const TypeDescriptor& type, const RecordTypeSymbol* record) {
+void Translator::declarationLineBegin(const TypeDescriptor& type, const RecordTypeSymbol* record) {
     std::string base;
     lineSuffix_.clear();
     cppTypeName(type, base, lineSuffix_);
@@ -120,20 +120,20 @@ void CppBackend::declarationLineBegin(const TypeDescriptor& type, const RecordTy
     emit(base + " ");
 }
 
-void CppBackend::declarator(const std::string& targetName) { emit(targetName + lineSuffix_); }
+void Translator::declarator(const std::string& targetName) { emit(targetName + lineSuffix_); }
 
-void CppBackend::declaratorSeparator() { emit(", "); }
+void Translator::declaratorSeparator() { emit(", "); }
 
-void CppBackend::declarationLineEnd() { emit(";\n"); }
+void Translator::declarationLineEnd() { emit(";\n"); }
 
-std::string CppBackend::parameterText(const ParamEntry& param, const std::string& targetName) {
+std::string Translator::parameterText(const ParamEntry& param, const std::string& targetName) {
     std::string base, suffix;
     cppTypeName(param.type, base, suffix);
     bool byAddress = param.type.kind == TY_ARREGLO || param.type.kind == TY_CADENA;
     return base + (param.byReference && !byAddress ? "& " : " ") + targetName + suffix;
 }
 
-void CppBackend::subprogramHeader(const SubprogramSymbol& sub, const std::vector<std::string>& params) {
+void Translator::subprogramHeader(const SubprogramSymbol& sub, const std::vector<std::string>& params) {
     std::string list;
     for (size_t i = 0; i < params.size(); ++i) list += (i ? ", " : "") + params[i];
     std::string result = "void";
@@ -147,19 +147,19 @@ void CppBackend::subprogramHeader(const SubprogramSymbol& sub, const std::vector
     clearAuxiliaryFlags();
 }
 
-void CppBackend::subprogramEnd(const SubprogramSymbol&, const std::string& body) {
+void Translator::subprogramEnd(const SubprogramSymbol&, const std::string& body) {
     emit(body);
     emit("}\n");
 }
 
-void CppBackend::subprogramSeparator() { emit("\n"); }
+void Translator::subprogramSeparator() { emit("\n"); }
 
-void CppBackend::mainBegin() {
+void Translator::mainBegin() {
     emit("void main() {\n");
     clearAuxiliaryFlags();
 }
 
-void CppBackend::mainEnd(const std::string& body) {
+void Translator::mainEnd(const std::string& body) {
     emit(body);
     emit("}\n");
 }

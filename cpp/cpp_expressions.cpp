@@ -5,7 +5,7 @@
 // the operator it is placed under (`binding`: how loosely its text binds), so a
 // text never regroups in C++: a div (b * c), (a y b) + c, (p y q) = r.
 
-#include "cpp/cpp_backend.h"
+#include "cpp/translator.h"
 #include "frontend/parser.h"
 
 namespace cpp {
@@ -44,7 +44,7 @@ std::string doubled(const std::string& text, char c) {
 
 }  // namespace
 
-std::string CppBackend::charLiteral(const std::string& ch) {
+std::string Translator::charLiteral(const std::string& ch) {
     unsigned char c = ch.empty() ? 0 : static_cast<unsigned char>(ch[0]);
     switch (c) {
     case '\\': return "'\\\\'";
@@ -61,21 +61,21 @@ std::string CppBackend::charLiteral(const std::string& ch) {
     return "'" + ch + "'";
 }
 
-std::string CppBackend::stringLiteral(const std::string& text) { return "\"" + text + "\""; }
+std::string Translator::stringLiteral(const std::string& text) { return "\"" + text + "\""; }
 
-std::string CppBackend::cString(const ExprResult& value) {
+std::string Translator::cString(const ExprResult& value) {
     if (value.isLiteral) return stringLiteral(value.text);
     if (value.isVariable) return value.text;
     return "(" + value.text + ").c_str()";
 }
 
-std::string CppBackend::valueText(const ExprResult& value) {
+std::string Translator::valueText(const ExprResult& value) {
     if (value.isLiteral && value.type.kind == TY_CADENA) return stringLiteral(value.text);
     if (value.isLiteral && value.type.kind == TY_CARACTER) return charLiteral(value.text);
     return value.text;
 }
 
-std::string CppBackend::literalText(int token, const std::string& lexeme) {
+std::string Translator::literalText(int token, const std::string& lexeme) {
     switch (token) {
     case TK_STRING_LIT: return doubled(doubled(lexeme, '\\'), '%');
     case TK_VERDADERO: return "1";
@@ -85,7 +85,7 @@ std::string CppBackend::literalText(int token, const std::string& lexeme) {
 }
 
 // prefix "-": -a, or -(a) for a compound operand and for one that starts with "-"
-void CppBackend::negate(ExprResult& operand) {
+void Translator::negate(ExprResult& operand) {
     if (operand.precedence == 1 && !(operand.text.size() && operand.text[0] == '-') && operand.binding <= B_UNARY) {
         operand.text = "-" + operand.text;
     } else {
@@ -95,7 +95,7 @@ void CppBackend::negate(ExprResult& operand) {
     operand.binding = B_UNARY;
 }
 
-void CppBackend::logicalNot(ExprResult& operand) {
+void Translator::logicalNot(ExprResult& operand) {
     if (operand.precedence > 1 || operand.binding > B_UNARY) {
         operand.text = "!(" + operand.text + ")";
         operand.precedence = 1;
@@ -105,16 +105,16 @@ void CppBackend::logicalNot(ExprResult& operand) {
     operand.binding = B_UNARY;
 }
 
-void CppBackend::unaryPlus(ExprResult&) {}
+void Translator::unaryPlus(ExprResult&) {}
 
-void CppBackend::power(ExprResult& left, const ExprResult& right) {
+void Translator::power(ExprResult& left, const ExprResult& right) {
     bool bothEntero = left.type.kind == TY_ENTERO && right.type.kind == TY_ENTERO;
     left.text = (bothEntero ? "(int)pow(" : "pow(") + left.text + ", " + right.text + ")";
     left.binding = bothEntero ? B_UNARY : B_OPERAND;
     left.precedence = 1;
 }
 
-void CppBackend::multiplicative(const std::string& op, ExprResult& left, ExprResult right) {
+void Translator::multiplicative(const std::string& op, ExprResult& left, ExprResult right) {
     std::string l = left.text, r = right.text;
     int lb = left.binding, rb = right.binding;
     if (left.precedence > 2) { l = paren(l); left.precedence = 1; lb = B_OPERAND; }
@@ -148,7 +148,7 @@ void CppBackend::multiplicative(const std::string& op, ExprResult& left, ExprRes
     left.precedence = 2;
 }
 
-void CppBackend::additive(const std::string& op, ExprResult& left, ExprResult right) {
+void Translator::additive(const std::string& op, ExprResult& left, ExprResult right) {
     std::string l = left.text, r = right.text;
     int lb = left.binding, rb = right.binding;
     if (left.precedence > 3) { l = paren(l); lb = B_OPERAND; }
@@ -172,7 +172,7 @@ void CppBackend::additive(const std::string& op, ExprResult& left, ExprResult ri
 }
 
 // cadena + cadena: a character array becomes string(...); two literals merge into one.
-void CppBackend::concatenation(ExprResult& left, const ExprResult& right) {
+void Translator::concatenation(ExprResult& left, const ExprResult& right) {
     auto asString = [](const ExprResult& x) { return x.isVariable ? "string(" + x.text + ")" : x.text; };
     if (left.isLiteral && right.isLiteral) {
         left.text += right.text;
@@ -184,7 +184,7 @@ void CppBackend::concatenation(ExprResult& left, const ExprResult& right) {
     left.binding = B_ADD;
 }
 
-void CppBackend::relational(const std::string& op, ExprResult& left, const ExprResult& right) {
+void Translator::relational(const std::string& op, ExprResult& left, const ExprResult& right) {
     std::string cop = op == "<>" ? "!=" : op == "=" ? "==" : op;
     int bind = (cop == "==" || cop == "!=") ? B_EQUALITY : B_RELATION;
     if (left.type.kind == TY_CADENA) {
@@ -198,7 +198,7 @@ void CppBackend::relational(const std::string& op, ExprResult& left, const ExprR
     left.binding = bind;
 }
 
-void CppBackend::indexGroup(VarRef& ref, const std::vector<ExprResult>& indexes) {
+void Translator::indexGroup(VarRef& ref, const std::vector<ExprResult>& indexes) {
     ref.text += "[";
     for (size_t i = 0; i < indexes.size(); ++i) {
         const ExprResult& index = indexes[i];
@@ -210,9 +210,9 @@ void CppBackend::indexGroup(VarRef& ref, const std::vector<ExprResult>& indexes)
     ref.text += "]";
 }
 
-void CppBackend::fieldSelector(VarRef& ref, const FieldEntry& field) { ref.text += "." + field.targetName; }
+void Translator::fieldSelector(VarRef& ref, const FieldEntry& field) { ref.text += "." + field.targetName; }
 
-void CppBackend::appendArgument(CallArguments& args, const ExprResult& arg, const ParamEntry& param,
+void Translator::appendArgument(CallArguments& args, const ExprResult& arg, const ParamEntry& param,
                                 const SubprogramSymbol& sub) {
     std::string text = valueText(arg);
     if (arg.type.kind == TY_CADENA && param.type.kind == TY_CADENA && !arg.isVariable) {
@@ -229,11 +229,11 @@ void CppBackend::appendArgument(CallArguments& args, const ExprResult& arg, cons
     args.listText += text;
 }
 
-std::string CppBackend::userCall(const SubprogramSymbol& sub, const std::string&, const CallArguments& args, bool) {
+std::string Translator::userCall(const SubprogramSymbol& sub, const std::string&, const CallArguments& args, bool) {
     return sub.name + "(" + args.listText + ")";
 }
 
-std::string CppBackend::builtinCall(const SubprogramSymbol& sub, const CallArguments& args) {
+std::string Translator::builtinCall(const SubprogramSymbol& sub, const CallArguments& args) {
     const std::string& name = sub.name;
     const std::string& list = args.listText;
     auto argText = [&](size_t i) { return i < args.results.size() ? valueText(args.results[i]) : std::string(); };

@@ -1,7 +1,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "cpp/cpp_backend.h"
+#include "cpp/translator.h"
 
 namespace cpp {
 

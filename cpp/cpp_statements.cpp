@@ -1,6 +1,6 @@
 // C++ text of statements.
 
-#include "cpp/cpp_backend.h"
+#include "cpp/translator.h"
 #include "frontend/parser.h"
 
 namespace cpp {
@@ -31,7 +31,7 @@ std::string doublePercents(const std::string& text) {
 }  // namespace
 
 // assignment -> V = E, with conversions between numbers and copies of texts and aggregates
-std::string CppBackend::assignment(int depth, const VarRef& target, const ExprResult& value) {
+std::string Translator::assignment(int depth, const VarRef& target, const ExprResult& value) {
     const std::string I = ind(depth);
     const std::string& V = target.text;
     const std::string& E = value.text;
@@ -55,7 +55,7 @@ std::string CppBackend::assignment(int depth, const VarRef& target, const ExprRe
     return I + V + " = " + E + ";\n";
 }
 
-std::string CppBackend::ifStatement(int depth, const ExprResult& cond, const std::string& thenBody, bool hasElse,
+std::string Translator::ifStatement(int depth, const ExprResult& cond, const std::string& thenBody, bool hasElse,
                                     const std::string& elseBody) {
     const std::string I = ind(depth);
     std::string text = I + "if (" + cond.text + ") {\n" + thenBody + I + "}\n";
@@ -63,7 +63,7 @@ std::string CppBackend::ifStatement(int depth, const ExprResult& cond, const std
     return text;
 }
 
-std::string CppBackend::caseStatement(int depth, const VarRef& selector, const std::vector<CaseGroup>& groups,
+std::string Translator::caseStatement(int depth, const VarRef& selector, const std::vector<CaseGroup>& groups,
                                       bool hasElse, const std::string& elseBody) {
     const std::string I = ind(depth);
     const std::string& V = selector.text;
@@ -86,17 +86,17 @@ std::string CppBackend::caseStatement(int depth, const VarRef& selector, const s
     return text;
 }
 
-std::string CppBackend::whileStatement(int depth, const ExprResult& cond, const std::string& body) {
+std::string Translator::whileStatement(int depth, const ExprResult& cond, const std::string& body) {
     const std::string I = ind(depth);
     return I + "while (" + cond.text + ") {\n" + body + I + "}\n";
 }
 
-std::string CppBackend::repeatStatement(int depth, const std::string& body, const ExprResult& cond) {
+std::string Translator::repeatStatement(int depth, const std::string& body, const ExprResult& cond) {
     const std::string I = ind(depth);
     return I + "do {\n" + body + I + "} while (!(" + cond.text + "));\n";
 }
 
-std::string CppBackend::forStatement(int depth, const VarRef& var, const ExprResult& from, const ExprResult& to,
+std::string Translator::forStatement(int depth, const VarRef& var, const ExprResult& from, const ExprResult& to,
                                      const std::string& body) {
     const std::string I = ind(depth);
     const std::string& V = var.text;
@@ -105,7 +105,7 @@ std::string CppBackend::forStatement(int depth, const VarRef& var, const ExprRes
     return I + "for(" + V + " = " + from.text + "; " + V + " <= " + end + "; " + V + "++){\n" + body + I + "}\n";
 }
 
-std::string CppBackend::readConsole(int depth, const VarRef& target) {
+std::string Translator::readConsole(int depth, const VarRef& target) {
     const std::string I = ind(depth);
     const std::string& V = target.text;
     switch (target.type.kind) {
@@ -123,7 +123,7 @@ std::string CppBackend::readConsole(int depth, const VarRef& target) {
     }
 }
 
-std::string CppBackend::writeConsole(int depth, const std::vector<ExprResult>& values) {
+std::string Translator::writeConsole(int depth, const std::vector<ExprResult>& values) {
     std::string fmt, args;
     auto addArg = [&](const std::string& a) { args += (args.empty() ? "" : ", ") + a; };
     for (const ExprResult& v : values) {
@@ -148,13 +148,13 @@ std::string CppBackend::writeConsole(int depth, const std::vector<ExprResult>& v
     return I + "cprintf(\"" + fmt + "\", " + args + ");\n";
 }
 
-std::string CppBackend::returnStatement(int depth, const SubprogramSymbol&, const ExprResult* value) {
+std::string Translator::returnStatement(int depth, const SubprogramSymbol&, const ExprResult* value) {
     const std::string I = ind(depth);
     if (value == nullptr) return I + "return;\n";
     return I + "return (" + valueText(*value) + ");\n";
 }
 
-std::string CppBackend::openFile(int depth, const ExprResult& fileName, const VarRef& file, OpenMode mode) {
+std::string Translator::openFile(int depth, const ExprResult& fileName, const VarRef& file, OpenMode mode) {
     const std::string I = ind(depth);
     const std::string& F = file.text;
     std::string name = cString(fileName);
@@ -184,11 +184,11 @@ std::string CppBackend::openFile(int depth, const ExprResult& fileName, const Va
     return I + F + " = fopen(" + name + ", \"" + m + "\");\n";
 }
 
-std::string CppBackend::closeFile(int depth, const VarRef& file) {
+std::string Translator::closeFile(int depth, const VarRef& file) {
     return ind(depth) + (file.type.isTypedFile() ? "close(" : "fclose(") + file.text + ");\n";
 }
 
-std::string CppBackend::readFile(int depth, const VarRef& file, const VarRef& target) {
+std::string Translator::readFile(int depth, const VarRef& file, const VarRef& target) {
     const std::string I = ind(depth);
     const std::string& F = file.text;
     const std::string& V = target.text;
@@ -219,7 +219,7 @@ std::string CppBackend::readFile(int depth, const VarRef& file, const VarRef& ta
 }
 
 // A typed read moves one record of the file's element type into the variable.
-std::string CppBackend::typedRead(int depth, const std::string& F, const VarRef& target, const TypeDescriptor& element) {
+std::string Translator::typedRead(int depth, const std::string& F, const VarRef& target, const TypeDescriptor& element) {
     const std::string I = ind(depth);
     const std::string& V = target.text;
     const TypeDescriptor& t = target.type;
@@ -242,7 +242,7 @@ std::string CppBackend::typedRead(int depth, const std::string& F, const VarRef&
            std::to_string(elementSize) + "); " + copy + " }\n";
 }
 
-std::string CppBackend::writeFile(int depth, const VarRef& file, const ExprResult& value) {
+std::string Translator::writeFile(int depth, const VarRef& file, const ExprResult& value) {
     const std::string I = ind(depth);
     const std::string& F = file.text;
     if (file.type.isTypedFile()) return typedWrite(depth, F, value, *file.type.fileElementType);
@@ -258,7 +258,7 @@ std::string CppBackend::writeFile(int depth, const VarRef& file, const ExprResul
 }
 
 // A typed write always writes one record with the representation of the file's element type.
-std::string CppBackend::typedWrite(int depth, const std::string& F, const ExprResult& value,
+std::string Translator::typedWrite(int depth, const std::string& F, const ExprResult& value,
                                    const TypeDescriptor& element) {
     const std::string I = ind(depth);
     const std::string& E = value.text;
@@ -293,7 +293,7 @@ std::string CppBackend::typedWrite(int depth, const std::string& F, const ExprRe
            ", " + size + "); }\n";
 }
 
-std::string CppBackend::callStatement(int depth, const std::string& callText) {
+std::string Translator::callStatement(int depth, const std::string& callText) {
     return ind(depth) + callText + ";\n";
 }
 

@@ -6,7 +6,7 @@ namespace cpp {
 
 void translateProgramFile(std::FILE* source, std::FILE* out, ProgramHead head) {
     frontend::Scanner scanner(source);
-    CppBackend backend(out, head);
+    Translator backend(out, head);
     frontend::Parser parser(scanner, backend);
     parser.translateProgramFile();
 }

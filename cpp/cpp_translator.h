@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "cpp/cpp_backend.h"
+#include "cpp/translator.h"
 
 namespace cpp {
 

@@ -20,9 +20,9 @@ bool isTargetReserved(const std::string& name);
 // Writes `text` to `out`, each "%%" as one "%".
 void emit(std::FILE* out, const std::string& text);
 
-class CppBackend : public Backend {
+class Translator : public Backend {
 public:
-    CppBackend(std::FILE* out, ProgramHead head) : out_(out), head_(head) {}
+    Translator(std::FILE* out, ProgramHead head) : out_(out), head_(head) {}
 
     // names and types
     std::string targetName(const std::string& name) override;
