@@ -1,6 +1,8 @@
 #include "frontend/scanner.h"
 
-#include <unordered_map>
+#include <array>
+#include <cstring>
+#include <vector>
 
 #include "frontend/diagnostics.h"
 
@@ -49,15 +51,26 @@ std::string lowerAscii(const std::string& s) {
 }
 
 int keywordCode(const std::string& word) {
-    // An index over the table; the first row of a word wins, as a scan would find it.
-    static const std::unordered_map<std::string, int, NameHash, NameEqual> index = [] {
-        std::unordered_map<std::string, int, NameHash, NameEqual> map;
-        for (const Keyword& k : KeywordTable) map.emplace(k.word, k.code);
-        return map;
+    // The table's rows grouped by length, in table order, so the first row of a
+    // word still wins; the word is lowered into a small buffer and compared.
+    constexpr size_t kLongest = 13;  // "procedimiento", "fin registro"
+    using Rows = std::array<std::vector<const Keyword*>, kLongest + 1>;
+    static const Rows byLength = [] {
+        Rows rows;
+        for (const Keyword& k : KeywordTable) rows[std::strlen(k.word)].push_back(&k);
+        return rows;
     }();
-    if (word.size() > 13) return 0;  // longer than "procedimiento" / "fin registro"
-    auto it = index.find(word);
-    return it == index.end() ? 0 : it->second;
+    size_t n = word.size();
+    if (n == 0 || n > kLongest) return 0;
+    char lowered[kLongest];
+    for (size_t i = 0; i < n; ++i) {
+        char c = toLowerAscii(word[i]);
+        if (!((c >= 'a' && c <= 'z') || c == ' ')) return 0;  // keywords are letters only
+        lowered[i] = c;
+    }
+    for (const Keyword* k : byLength[n])
+        if (std::memcmp(k->word, lowered, n) == 0) return k->code;
+    return 0;
 }
 
 int Scanner::nextToken() {
@@ -159,8 +172,8 @@ void Scanner::scanQuoted(int quote) {
 }
 
 int Scanner::scanNumber() {
+    reader_.appendWhile(lexeme, isDigit);
     int c = readChar();
-    while (isDigit(c)) { lexeme += static_cast<char>(c); c = readChar(); }
     bool real = false;
     if (c == '.') {
         real = true;
@@ -178,9 +191,10 @@ int Scanner::scanNumber() {
 }
 
 int Scanner::scanWord() {
+    reader_.appendWhile(lexeme, [](int c) { return isLetter(c) || isDigit(c) || c == '_'; });
     int c = readChar();
-    while (isLetter(c) || isDigit(c) || c == '_') { lexeme += static_cast<char>(c); c = readChar(); }
-    if (c == ' ' && equalsIgnoreCase(lexeme, "fin")) {
+    if (c == ' ' && lexeme.size() == 3 && toLowerAscii(lexeme[0]) == 'f' && toLowerAscii(lexeme[1]) == 'i' &&
+        toLowerAscii(lexeme[2]) == 'n') {
         // Closing keywords: "fin si", "fin mientras", ... are one token.
         while (c == ' ') c = readChar();
         std::string word;

@@ -4,6 +4,7 @@
 // Buffered in large blocks; one character of pushback.
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -27,6 +28,24 @@ public:
         return c;
     }
     void unreadChar(int c) { pushed_ = c; }
+
+    // Appends to `out` the characters that follow while `accept` holds for them,
+    // straight from the buffer; the first other character is left to readChar.
+    // `accept` must refuse CR and byte 26, which text mode treats specially.
+    template <class Accept>
+    void appendWhile(std::string& out, Accept accept) {
+        if (pushed_ != kNone) {
+            if (pushed_ == kEnd || !accept(pushed_)) return;
+            out += static_cast<char>(pushed_);
+            pushed_ = kNone;
+        }
+        for (;;) {
+            size_t start = pos_;
+            while (pos_ < len_ && accept(static_cast<unsigned char>(buffer_[pos_]))) ++pos_;
+            out.append(buffer_.data() + start, pos_ - start);
+            if (pos_ < len_ || ended_ || !fill()) return;
+        }
+    }
 
 private:
     static constexpr int kNone = -2;
