@@ -213,6 +213,7 @@ ParamEntry Parser::translateParameter(std::string& targetName) {
 // type -> entero | real | caracter | booleano | cadena "[" INT "]"
 //       | arreglo "[" INT {"," bound} "]" de type | archivo (secuencial | de type) | IDENT
 TypeDescriptor Parser::parseType() {
+    NestingGuard guard(*this);
     TypeDescriptor t;
     switch (token_) {
     case TK_ENTERO: t = TypeDescriptor::entero(); break;
