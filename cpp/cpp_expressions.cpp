@@ -165,7 +165,8 @@ void Translator::additive(const std::string& op, ExprResult& left, ExprResult ri
         left.text = guardLeft(l, lb, B_BITOR) + " | " + guardRight(r, rb, B_BITOR);
         left.binding = B_BITOR;
     } else {
-        left.text = guardLeft(l, lb, B_ADD) + " " + op + " " + guardRight(r, rb, B_ADD);
+        // a + (b - c) and a + b - c are the same sum; a - (b + c) keeps its own grouping above.
+        left.text = guardLeft(l, lb, B_ADD) + " " + op + " " + (op == "+" ? guardLeft(r, rb, B_ADD) : guardRight(r, rb, B_ADD));
         left.binding = B_ADD;
     }
     left.precedence = 3;
@@ -191,8 +192,10 @@ void Translator::relational(const std::string& op, ExprResult& left, const ExprR
         // Texts are compared by their characters, not by their addresses.
         left.text = "strcmp(" + cString(left) + ", " + cString(right) + ") " + cop + " 0";
     } else {
-        left.text = guardLeft(valueText(left), left.binding, bind) + " " + cop + " " +
-                    guardRight(valueText(right), right.binding, bind);
+        // = and <> on booleanos are associative: p = (q = r) is (p = q) = r.
+        std::string r = bind == B_EQUALITY ? guardLeft(valueText(right), right.binding, bind)
+                                           : guardRight(valueText(right), right.binding, bind);
+        left.text = guardLeft(valueText(left), left.binding, bind) + " " + cop + " " + r;
     }
     left.precedence = 4;
     left.binding = bind;
@@ -215,15 +218,11 @@ void Translator::fieldSelector(VarRef& ref, const FieldEntry& field) { ref.text 
 void Translator::appendArgument(CallArguments& args, const ExprResult& arg, const ParamEntry& param,
                                 const SubprogramSymbol& sub) {
     std::string text = valueText(arg);
-    if (arg.type.kind == TY_CADENA && param.type.kind == TY_CADENA && !arg.isVariable) {
-        if (sub.isBuiltin) {
-            if (!arg.isLiteral) text = cString(arg);
-        } else {
-            // A cadena value parameter is a character array: the callee gets a writable
-            // copy of a literal or a computed text, with room for its declared size.
-            std::string source = arg.isLiteral ? stringLiteral(arg.text) : "(" + arg.text + ")";
-            text = "&string(" + source + ").append(" + std::to_string(cppSize(param.type)) + ", '\\0')[0]";
-        }
+    if (arg.type.kind == TY_CADENA && param.type.kind == TY_CADENA && !arg.isVariable && !sub.isBuiltin) {
+        // A cadena value parameter is a character array: the callee gets a writable
+        // copy of a literal or a computed text, with room for its declared size.
+        std::string source = arg.isLiteral ? stringLiteral(arg.text) : "(" + arg.text + ")";
+        text = "&string(" + source + ").append(" + std::to_string(cppSize(param.type)) + ", '\\0')[0]";
     }
     if (!args.listText.empty() || !args.results.empty()) args.listText += ", ";
     args.listText += text;

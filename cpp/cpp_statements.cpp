@@ -138,7 +138,7 @@ std::string Translator::writeConsole(int depth, const std::vector<ExprResult>& v
         case TY_CADENA:
             // A literal is merged into the format, where its own percent signs must stay signs.
             if (v.isLiteral) fmt += doublePercents(v.text);
-            else { fmt += "%%s"; addArg(cString(v)); }
+            else { fmt += "%%s"; addArg(v.text); }
             break;
         default: break;
         }
@@ -154,33 +154,22 @@ std::string Translator::returnStatement(int depth, const SubprogramSymbol&, cons
     return I + "return (" + valueText(*value) + ");\n";
 }
 
+// The kit's open creates a record file opened for writing (emptying an old one)
+// or for reading and writing; a computed file name is a string object.
 std::string Translator::openFile(int depth, const ExprResult& fileName, const VarRef& file, OpenMode mode) {
     const std::string I = ind(depth);
     const std::string& F = file.text;
-    std::string name = cString(fileName);
-    if (file.type.isTypedFile()) {
-        // A file opened for writing is created when it does not exist yet; existing
-        // records are kept (positions make typed files random access).
-        std::string m;
-        switch (mode) {
-        case OpenMode::Default:
-        case OpenMode::Read: m = "_O_RDONLY"; break;
-        case OpenMode::Write: m = "_O_WRONLY|_O_CREAT"; break;
-        case OpenMode::ReadWrite:
-        case OpenMode::WriteRead: m = "_O_RDWR|_O_CREAT"; break;
-        }
-        m += "|_O_BINARY";
-        std::string permissions = m.find("_O_CREAT") != std::string::npos ? ", 0666" : "";
-        return I + F + " = open(" + name + ", " + m + permissions + ");\n";
-    }
+    std::string name = valueText(fileName);
+    bool typed = file.type.isTypedFile();
     std::string m;
     switch (mode) {
     case OpenMode::Default:
-    case OpenMode::Read: m = "r"; break;
-    case OpenMode::Write: m = "w"; break;
-    case OpenMode::ReadWrite: m = "r+"; break;
-    case OpenMode::WriteRead: m = "w+"; break;
+    case OpenMode::Read: m = typed ? "_O_RDONLY" : "r"; break;
+    case OpenMode::Write: m = typed ? "_O_WRONLY" : "w"; break;
+    case OpenMode::ReadWrite: m = typed ? "_O_RDWR" : "r+"; break;
+    case OpenMode::WriteRead: m = typed ? "_O_RDWR" : "w+"; break;
     }
+    if (typed) return I + F + " = open(" + name + ", " + m + "|_O_BINARY);\n";
     return I + F + " = fopen(" + name + ", \"" + m + "\");\n";
 }
 
@@ -252,7 +241,7 @@ std::string Translator::writeFile(int depth, const VarRef& file, const ExprResul
     case TY_ENTERO: return head + ", \"%%d\\n\", " + E + ");\n";
     case TY_REAL: return head + ", \"%%f\\n\", " + E + ");\n";
     case TY_CARACTER: return head + ", \"%%c\\n\", " + valueText(value) + ");\n";
-    case TY_CADENA: return head + ", \"%%s\\n\", " + cString(value) + ");\n";
+    case TY_CADENA: return head + ", \"%%s\\n\", " + valueText(value) + ");\n";
     default: return head + ", \"%%s\\n\", " + E + "==1? \"verdadero\":\"falso\");\n";
     }
 }
@@ -266,14 +255,14 @@ std::string Translator::typedWrite(int depth, const std::string& F, const ExprRe
     bool intTemp = (k == TY_REAL && ek == TY_ENTERO) || (k == TY_ENTERO && ek != TY_REAL && !value.isVariable);
     bool floatTemp = (k == TY_ENTERO && ek == TY_REAL) || (k == TY_REAL && !value.isVariable);
     if (intTemp) {
-        std::string text = I;
-        if (!intTempDeclared_) { text += "int nIntToWrite_997373;"; intTempDeclared_ = true; }
+        std::string text;
+        if (!intTempDeclared_) { text = I + "int nIntToWrite_997373;"; intTempDeclared_ = true; }
         return text + I + "nIntToWrite_997373 = (int)(" + E + ");\n" + I +
                "_write(" + F + ", (void*)&nIntToWrite_997373, 4);\n";
     }
     if (floatTemp) {
-        std::string text = I;
-        if (!floatTempDeclared_) { text += "float nFloatToWrite_997373;"; floatTempDeclared_ = true; }
+        std::string text;
+        if (!floatTempDeclared_) { text = I + "float nFloatToWrite_997373;"; floatTempDeclared_ = true; }
         return text + I + "nFloatToWrite_997373 = (float)(" + E + ");\n" + I +
                "_write(" + F + ", (void*)&nFloatToWrite_997373, 4);\n";
     }

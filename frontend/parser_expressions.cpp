@@ -98,9 +98,9 @@ ExprResult Parser::parseMultiplicative() {
 
 // power -> primary ["^" power]
 ExprResult Parser::parsePower() {
-    NestingGuard guard(*this);
     ExprResult left = parsePrimary();
     if (token_ != TK_CARET) return left;
+    NestingGuard guard(*this);
     next();
     ExprResult right = parsePower();
     if (!compatible(left.type, right.type)) error(17);
@@ -115,7 +115,6 @@ ExprResult Parser::parsePower() {
 
 // primary -> IDENT "(" arguments ")" | varref | ("-" | "+" | no) primary | "(" expression ")" | literal
 ExprResult Parser::parsePrimary() {
-    NestingGuard guard(*this);
     ExprResult result;
     switch (token_) {
     case TK_IDENT: {
@@ -134,6 +133,7 @@ ExprResult Parser::parsePrimary() {
     }
     case TK_ADDOP:
     case TK_NO: {
+        NestingGuard guard(*this);
         bool isNot = token_ == TK_NO;
         bool isMinus = !isNot && scanner_.lexeme == "-";
         next();

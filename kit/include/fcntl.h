@@ -6,6 +6,8 @@
 #include_next <fcntl.h>
 
 #ifdef __cplusplus
+#include <string>
+
 extern "C++" {
 
 namespace __pseudokit {
@@ -18,13 +20,18 @@ constexpr OpenFlags operator|(OpenFlags a, OpenFlags b) { return OpenFlags(int(a
 /* open(name, _O_WRONLY|_O_BINARY) is how a program opens a record file for
    writing. Without _O_CREAT that fails for a new file and every record written
    after it is lost, so opening only for writing creates the file, or empties an
-   existing one, as opening a text file with "w" does. Reading, and reading and
-   writing, open an existing file only. */
+   existing one, as opening a text file with "w" does. Reading and writing opens
+   an existing file as it is, and creates it when it does not exist yet, so the
+   records written to it are kept. Reading opens an existing file only. */
 inline int open(const char* path, __pseudokit::OpenFlags flags) {
     int systemFlags = flags;
     if ((systemFlags & O_ACCMODE) == O_WRONLY) systemFlags |= O_CREAT | O_TRUNC;
+    if ((systemFlags & O_ACCMODE) == O_RDWR) systemFlags |= O_CREAT;
     return open(path, systemFlags, 0666);
 }
+
+/* A file name computed by a concatenation is a string object. */
+inline int open(const std::string& path, __pseudokit::OpenFlags flags) { return open(path.c_str(), flags); }
 
 }  /* extern "C++" */
 

@@ -1,5 +1,6 @@
 /* The system's stdio.h plus what generated programs need of it: gets, which the
-   C library no longer declares, scanf into a bool, and fprintf of a string object. */
+   C library no longer declares, scanf into a bool, fprintf of a string object,
+   and text files that could not be opened. */
 #ifndef PSEUDOKIT_STDIO_H
 #define PSEUDOKIT_STDIO_H
 
@@ -8,7 +9,6 @@
 #ifdef __cplusplus
 #include <cstdio>
 #include <string>
-#include <type_traits>
 
 extern "C++" {
 
@@ -31,16 +31,51 @@ template <class T> struct LineCapacity<T&> : LineCapacity<T> {};
 template <class T> inline const T& formatArgument(const T& value) { return value; }
 inline const char* formatArgument(const std::string& text) { return text.c_str(); }
 
-template <class... Args>
-using AnyString = std::disjunction<std::is_same<std::decay_t<Args>, std::string>...>;
-
 }  // namespace __pseudokit
 
-/* fprintf(file, "%s\n", a + b): only calls with a string object come here. */
-template <class... Args, std::enable_if_t<__pseudokit::AnyString<Args...>::value, int> = 0>
-inline int fprintf(FILE* stream, const char* format, const Args&... args) {
-    return fprintf(stream, format, __pseudokit::formatArgument(args)...);
+/* A text file whose abrir failed (a missing file, a folder that does not exist)
+   holds a null FILE*, and a program has no way to ask whether abrir worked. The
+   C library would crash on it; here such a file reads as an empty file, takes no
+   writes, does not move and closes without harm. */
+inline int __pseudokit_fclose(FILE* stream) { return stream == nullptr ? EOF : fclose(stream); }
+inline char* __pseudokit_fgets(char* dest, int count, FILE* stream) {
+    return stream == nullptr ? nullptr : fgets(dest, count, stream);
 }
+inline int __pseudokit_fgetc(FILE* stream) { return stream == nullptr ? EOF : fgetc(stream); }
+template <class... Args> inline int __pseudokit_fscanf(FILE* stream, const char* format, Args... args) {
+    return stream == nullptr ? EOF : fscanf(stream, format, args...);
+}
+/* fprintf(file, "%s\n", a + b) hands on the characters of the string object. */
+template <class... Args> inline int __pseudokit_fprintf(FILE* stream, const char* format, const Args&... args) {
+    return stream == nullptr ? -1 : fprintf(stream, format, __pseudokit::formatArgument(args)...);
+}
+inline void __pseudokit_rewind(FILE* stream) {
+    if (stream != nullptr) rewind(stream);
+}
+inline int __pseudokit_fseek(FILE* stream, long offset, int origin) {
+    return stream == nullptr ? -1 : fseek(stream, offset, origin);
+}
+/* <cstdio> is already in (it would take these names back), and std::fclose(...)
+   in code built with these headers means the same as fclose(...). */
+namespace std {
+using ::__pseudokit_fclose;
+using ::__pseudokit_fgets;
+using ::__pseudokit_fgetc;
+using ::__pseudokit_fscanf;
+using ::__pseudokit_fprintf;
+using ::__pseudokit_rewind;
+using ::__pseudokit_fseek;
+}  // namespace std
+#define fclose(stream) __pseudokit_fclose(stream)
+#define fgets(dest, count, stream) __pseudokit_fgets(dest, count, stream)
+#define fgetc(stream) __pseudokit_fgetc(stream)
+#define fscanf(...) __pseudokit_fscanf(__VA_ARGS__)
+#define fprintf(...) __pseudokit_fprintf(__VA_ARGS__)
+#define rewind(stream) __pseudokit_rewind(stream)
+#define fseek(stream, offset, origin) __pseudokit_fseek(stream, offset, origin)
+
+/* A file name computed by a concatenation is a string object. */
+inline FILE* fopen(const std::string& path, const char* mode) { return fopen(path.c_str(), mode); }
 
 /* gets(array) is bounded by the array's size; a plain pointer reads the whole line. */
 template <class Dest> inline char* gets(Dest&& dest) {

@@ -6,7 +6,11 @@
 #include <strings.h>
 
 #ifdef __cplusplus
+#include <string>
+
 extern "C++" {
+/* The length of a computed text (a string object) up to its first zero, as for an array. */
+inline size_t strlen(const std::string& text) { return strlen(text.c_str()); }
 inline int strnicmp(const char* a, const char* b, size_t count) { return strncasecmp(a, b, count); }
 inline int stricmp(const char* a, const char* b) { return strcasecmp(a, b); }
 }  /* extern "C++" */
