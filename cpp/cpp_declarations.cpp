@@ -143,7 +143,8 @@ void Translator::subprogramHeader(const SubprogramSymbol& sub, const std::vector
         // A cadena result is returned as a string object: a char cannot hold the text.
         if (sub.resultType->kind == TY_CADENA) result = "string";
     }
-    emit(result + " " + sub.name + "(" + list + ") {\n");
+    // A subprogram named like a C++ word is renamed as variables are (delete -> DELETE).
+    emit(result + " " + targetName(sub.name) + "(" + list + ") {\n");
     clearAuxiliaryFlags();
 }
 

@@ -114,59 +114,76 @@ void Translator::power(ExprResult& left, const ExprResult& right) {
     left.precedence = 1;
 }
 
+namespace {
+
+// Extends the accumulated text in place (long sums stay linear): the left text,
+// in parentheses when `wrapLeft`, then `rest`.
+void appendOperation(ExprResult& left, bool wrapLeft, const std::string& rest) {
+    if (wrapLeft) {
+        left.text.insert(0, 1, '(');
+        left.text += ')';
+    }
+    left.text += rest;
+}
+
+}  // namespace
+
 void Translator::multiplicative(const std::string& op, ExprResult& left, ExprResult right) {
-    std::string l = left.text, r = right.text;
+    bool wrapL = false;
     int lb = left.binding, rb = right.binding;
-    if (left.precedence > 2) { l = paren(l); left.precedence = 1; lb = B_OPERAND; }
+    std::string r = right.text;
+    if (left.precedence > 2) { wrapL = true; left.precedence = 1; lb = B_OPERAND; }
     if (right.precedence > 2) { r = paren(r); right.precedence = 1; rb = B_OPERAND; }
     // A product or quotient on the right keeps its own grouping: a div (b * c).
     if (right.precedence == 2) { r = paren(right.text); rb = B_OPERAND; }
 
     int kind = left.type.kind, rkind = right.type.kind;
     if (kind == TY_BOOLEANO) {
-        left.text = guardLeft(l, lb, B_AND) + " && " + guardRight(r, rb, B_AND);
+        appendOperation(left, wrapL || lb > B_AND, " && " + guardRight(r, rb, B_AND));
         left.precedence = 5;
         left.binding = B_AND;
         return;
     }
-    if (kind == TY_ENTERO && rkind == TY_ENTERO) {
-        if (op == "/") {
-            if (left.precedence != 1 || lb > B_UNARY) l = paren(l);
-            if (right.precedence != 1 || rb > B_UNARY) r = paren(r);
-            left.text = "(float)" + l + " / (float)" + r;
-        } else if (op == "y") {
-            left.text = guardLeft(l, lb, B_BITAND) + " & " + guardRight(r, rb, B_BITAND);
-        } else {
-            std::string cop = op == "div" ? "/" : op == "mod" ? "%" : "*";
-            left.text = guardLeft(l, lb, B_MULTIPLY) + " " + cop + " " + guardRight(r, rb, B_MULTIPLY);
-        }
-        left.binding = op == "y" ? B_BITAND : B_MULTIPLY;
+    if (kind == TY_ENTERO && rkind == TY_ENTERO && op == "/") {
+        if (right.precedence != 1 || rb > B_UNARY) r = paren(r);
+        bool once = left.precedence != 1 || lb > B_UNARY;
+        appendOperation(left, wrapL, "");
+        if (once) appendOperation(left, true, "");
+        left.text.insert(0, "(float)");
+        left.text += " / (float)" + r;
+        left.binding = B_MULTIPLY;
+    } else if (kind == TY_ENTERO && rkind == TY_ENTERO && op == "y") {
+        appendOperation(left, wrapL || lb > B_BITAND, " & " + guardRight(r, rb, B_BITAND));
+        left.binding = B_BITAND;
     } else {
-        left.text = guardLeft(l, lb, B_MULTIPLY) + " " + op + " " + guardRight(r, rb, B_MULTIPLY);
+        std::string cop = op;
+        if (kind == TY_ENTERO && rkind == TY_ENTERO) cop = op == "div" ? "/" : op == "mod" ? "%" : "*";
+        appendOperation(left, wrapL || lb > B_MULTIPLY, " " + cop + " " + guardRight(r, rb, B_MULTIPLY));
         left.binding = B_MULTIPLY;
     }
     left.precedence = 2;
 }
 
 void Translator::additive(const std::string& op, ExprResult& left, ExprResult right) {
-    std::string l = left.text, r = right.text;
-    int lb = left.binding, rb = right.binding;
-    if (left.precedence > 3) { l = paren(l); lb = B_OPERAND; }
+    bool wrapL = left.precedence > 3;
+    int lb = wrapL ? B_OPERAND : left.binding, rb = right.binding;
+    std::string r = right.text;
     if (right.precedence > 3 || (right.precedence == 3 && op == "-")) { r = paren(r); rb = B_OPERAND; }
 
     if (left.type.kind == TY_BOOLEANO) {
-        left.text = guardLeft(l, lb, B_OR) + " || " + guardRight(r, rb, B_OR);
+        appendOperation(left, wrapL || lb > B_OR, " || " + guardRight(r, rb, B_OR));
         left.precedence = 5;
         left.binding = B_OR;
         return;
     }
     if (op == "o") {
         // o on two enteros is the bitwise or, as y on enteros is the bitwise and.
-        left.text = guardLeft(l, lb, B_BITOR) + " | " + guardRight(r, rb, B_BITOR);
+        appendOperation(left, wrapL || lb > B_BITOR, " | " + guardRight(r, rb, B_BITOR));
         left.binding = B_BITOR;
     } else {
         // a + (b - c) and a + b - c are the same sum; a - (b + c) keeps its own grouping above.
-        left.text = guardLeft(l, lb, B_ADD) + " " + op + " " + (op == "+" ? guardLeft(r, rb, B_ADD) : guardRight(r, rb, B_ADD));
+        std::string rest = op == "+" ? guardLeft(r, rb, B_ADD) : guardRight(r, rb, B_ADD);
+        appendOperation(left, wrapL || lb > B_ADD, " " + op + " " + rest);
         left.binding = B_ADD;
     }
     left.precedence = 3;
@@ -179,9 +196,10 @@ void Translator::concatenation(ExprResult& left, const ExprResult& right) {
         left.text += right.text;
         return;
     }
-    if (left.isLiteral) left.text = stringLiteral(left.text) + " + " + asString(right);
-    else if (right.isLiteral) left.text = asString(left) + " + " + stringLiteral(right.text);
-    else left.text = asString(left) + " + " + asString(right);
+    std::string rest = " + " + (right.isLiteral ? stringLiteral(right.text) : asString(right));
+    if (left.isLiteral) left.text = stringLiteral(left.text);
+    else if (left.isVariable) left.text = asString(left);
+    left.text += rest;
     left.binding = B_ADD;
 }
 
@@ -229,7 +247,7 @@ void Translator::appendArgument(CallArguments& args, const ExprResult& arg, cons
 }
 
 std::string Translator::userCall(const SubprogramSymbol& sub, const std::string&, const CallArguments& args, bool) {
-    return sub.name + "(" + args.listText + ")";
+    return targetName(sub.name) + "(" + args.listText + ")";
 }
 
 std::string Translator::builtinCall(const SubprogramSymbol& sub, const CallArguments& args) {

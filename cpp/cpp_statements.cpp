@@ -101,8 +101,8 @@ std::string Translator::forStatement(int depth, const VarRef& var, const ExprRes
     const std::string I = ind(depth);
     const std::string& V = var.text;
     // The end expression stands under "<=": a looser text keeps its own grouping.
-    std::string end = to.binding >= 9 ? "(" + to.text + ")" : to.text;
-    return I + "for(" + V + " = " + from.text + "; " + V + " <= " + end + "; " + V + "++){\n" + body + I + "}\n";
+    std::string end = to.binding >= 9 ? "(" + to.text + ")" : valueText(to);
+    return I + "for(" + V + " = " + valueText(from) + "; " + V + " <= " + end + "; " + V + "++){\n" + body + I + "}\n";
 }
 
 std::string Translator::readConsole(int depth, const VarRef& target) {
@@ -222,6 +222,8 @@ std::string Translator::typedRead(int depth, const std::string& F, const VarRef&
     std::string tmp = "recToRead_997373";
     std::string copy;
     if (t.kind == TY_CADENA) {
+        // One zero byte more than a record, so the copy ends inside the buffer.
+        suffix = "[" + std::to_string(elementSize + 1) + "] = {0}";
         std::string n = std::to_string(t.size);
         copy = "strncpy(" + V + ", " + tmp + ", " + n + "); " + V + "[" + std::to_string(t.size - 1) + "]='\\0';";
     } else {

@@ -1,0 +1,142 @@
+// Generated programs mean what their source means: each row is translated,
+// built with the kit's compiler stand-in, run with a fixed standard input in a
+// fresh directory, and its output compared. These are the places where the
+// plain translation would compile to something else.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "support/cpp_translation.h"
+#include "support/known.h"
+#include "support/run_program.h"
+
+namespace {
+
+using testsupport::RunResult;
+using testsupport::TempDir;
+
+struct RunCase {
+    const char* name;
+    const char* source;
+    const char* input;
+    const char* expected;      // the program's standard output
+    const char* file = nullptr;  // "name\ncontent": a file the program finds in its directory
+};
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<std::string> environment() {
+    const char* path = std::getenv("PATH");
+    return {std::string("PATH=") + (path ? path : "/usr/bin:/bin"), "LANG=C"};
+}
+
+class GeneratedPrograms : public testing::TestWithParam<RunCase> {};
+
+TEST_P(GeneratedPrograms, BehaveAsTheSourceSays) {
+    const RunCase& c = GetParam();
+    TempDir dir;
+    testsupport::Translation t = testsupport::translate(c.source);
+    ASSERT_EQ(t.error, "");
+    testsupport::writeFile(dir / "prog.cpp", t.output);
+    if (c.file) {
+        std::string entry = c.file;
+        size_t cut = entry.find('\n');
+        testsupport::writeFile(dir / entry.substr(0, cut), entry.substr(cut + 1));
+    }
+    RunResult build = testsupport::runProgram(BCC32_PATH, {"-e" + (dir / "prog.exe"), dir / "prog.cpp"},
+                                              environment(), dir.path());
+    ASSERT_EQ(build.exitStatus, 0) << build.out << build.err << "\n" << t.output;
+    RunResult run = testsupport::runProgram(dir / "prog.exe", {}, environment(), dir.path(), c.input);
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.out, c.expected) << t.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Mended, GeneratedPrograms, testing::Values(
+    RunCase{"CadenaComparisonsCompareTexts",
+            "cadena[10] s, t\ncadena[20] u\n"
+            "funcion nombre: cadena[10]\ninicio\nretorne \"ana\"\nfin\n"
+            "inicio\n"
+            "s <- \"ana\"\nt <- \"an\"\nt <- t + \"a\"\nu <- \"ana\"\n"
+            "escriba s = t, \" \", s = \"ana\", \" \", \"ana\" = t, \" \", s + \"\" = u, \" \", nombre() = s\n"
+            "escriba \" \", s < \"bob\", \" \", \"bob\" <= s, \" \", s <> u, \" \", t + \"x\" > s\n"
+            "fin\n",
+            "", "VERDADERO VERDADERO VERDADERO VERDADERO VERDADERO VERDADERO FALSO FALSO VERDADERO"},
+    RunCase{"GroupingsKeepTheirMeaning",
+            "entero a, b, c\nbooleano p, q\n"
+            "inicio\n"
+            "a <- 20\nb <- 2\nc <- 5\n"
+            "escriba a div (b * c), \" \", a * (b div c), \" \", a mod (b * c), \" \", (a y b) + c, \" \"\n"
+            "escriba c - (a y 6), \" \", (a y 4) = 4, \" \", a o b, \" \", (a o 1) + 1, \" \", +a, \" \", - -a\n"
+            "p <- verdadero\nq <- falso\n"
+            "escriba \" \", (p y q) = q, \" \", (p o q) <> p\n"
+            "para c <- 1 hasta a y 3 haga\nescriba \" \", c\nfin para\n"
+            "fin\n",
+            "", "2 0 0 5 1 VERDADERO 22 22 20 20 VERDADERO FALSO"},
+    RunCase{"CharactersThatCppWouldMisread",
+            "caracter ch\ncadena[5] s\n"
+            "procedimiento muestra(caracter k)\ninicio\nescriba \"[\", k, \"]\"\nfin\n"
+            "inicio\n"
+            "ch <- '\\'\ns <- \"a\\b\"\n"
+            "caso ch\n'\\': escriba \"barra \"\n'%': escriba \"porciento \"\nsino: escriba \"otro \"\nfin caso\n"
+            "llamar muestra('\\')\nllamar muestra('%')\nllamar muestra('\"')\n"
+            "escriba '%', '\"', '\\', \"%d\", s, ch\n"
+            "si s[2] = '\\' entonces\nescriba \" ok\"\nfin si\n"
+            "fin\n",
+            "", "barra [\\][%][\"]%\"\\%da\\b\\ ok"},
+    RunCase{"RecordsMoveWholeThroughTypedFiles",
+            "registro Hueco\ncaracter c\nentero n\nfin registro\n"
+            "tipo Datos es archivo de Hueco\nHueco h, g\nDatos f\nentero i\n"
+            "inicio\n"
+            "abrir \"hueco.dat\" como f para escritura\n"
+            "para i <- 1 hasta 3 haga\nh.c <- car(64 + i)\nh.n <- i * 100\nescribir f, h\nfin para\n"
+            "escriba posicion_actual(f)\ncerrar f\n"
+            "abrir \"hueco.dat\" como f para lectura\nllamar ir_a(f, 2)\nleer f, g\n"
+            "escriba \" \", g.c, g.n, \" \", posicion_actual(f)\n"
+            "h <- g\nescriba \" \", h.c, h.n\ncerrar f\n"
+            "fin\n",
+            "", "4 B200 3 B200"},
+    RunCase{"LeaReadsTheNextLineAfterANumber",
+            "entero edad\ncadena[10] nombre\nbooleano b\ncaracter guardia\n"
+            "inicio\n"
+            "guardia <- 'g'\nlea edad\nlea nombre\nlea b\n"
+            "escriba edad, \"|\", nombre, \"|\", b, \"|\", guardia\n"
+            "lea nombre\nescriba \"|\", nombre\nlea edad\nescriba \"|\", edad\n"
+            "fin\n",
+            "42\nJuan Perez\n1\nEste nombre es demasiado largo\n7\n", "42|Juan Perez|VERDADERO|g|Este nombr|7"},
+    RunCase{"LeerTakesOneLineAndOnlyItsOwnLineEnd",
+            "tipo Texto es archivo secuencial\nTexto f\ncadena[10] s\nentero i\n"
+            "inicio\n"
+            "abrir \"lineas.txt\" como f\n"
+            "para i <- 1 hasta 5 haga\nleer f, s\nescriba \"[\", s, \"]\"\nfin para\n"
+            "cerrar f\n"
+            "fin\n",
+            "", "[uno][][una linea ][dos][final]", "lineas.txt\nuno\n\nuna linea muy larga de texto\ndos\nfinal"},
+    RunCase{"TypedFilesTakeLiteralsAndOtherLengths",
+            "tipo FB es archivo de booleano\ntipo FC es archivo de cadena[5]\ntipo FE es archivo de entero\n"
+            "FB fb\nFC fc\nFE fe\nbooleano b\ncadena[5] s\ncadena[20] largo\nentero n\nreal r\n"
+            "inicio\n"
+            "abrir \"b.dat\" como fb para escritura\nescribir fb, verdadero\nescribir fb, 3 > 4\ncerrar fb\n"
+            "abrir \"b.dat\" como fb\nleer fb, b\nescriba b\nleer fb, b\nescriba \" \", b\ncerrar fb\n"
+            "abrir \"c.dat\" como fc para escritura\nescribir fc, \"hola\"\nlargo <- \"abcdefghij\"\n"
+            "escribir fc, largo\ncerrar fc\n"
+            "abrir \"c.dat\" como fc\nleer fc, largo\nescriba \" \", largo\nleer fc, s\nescriba \" \", s\ncerrar fc\n"
+            "abrir \"e.dat\" como fe para escritura\nescribir fe, 7\nescribir fe, 2.9\ncerrar fe\n"
+            "abrir \"e.dat\" como fe\nleer fe, r\nleer fe, n\nescriba \" \", r, \" \", n\ncerrar fe\n"
+            "fin\n",
+            "", "VERDADERO FALSO hola abcde 7.0000000000 2"},
+    RunCase{"CadenaResultsAndArgumentsWork",
+            "cadena[10] s\ncadena[30] u\n"
+            "funcion saludo(cadena[10] quien): cadena[20]\ninicio\nretorne \"hola \" + quien\nfin\n"
+            "funcion largo(cadena[10] x): entero\ninicio\nx[1] <- 'X'\nretorne longitud(x)\nfin\n"
+            "inicio\n"
+            "s <- \"ana\"\nu <- saludo(s)\n"
+            "escriba u, \"|\", saludo(\"eva\"), \"|\", saludo(s + \"!\") + \"?\", \"|\", longitud(saludo(s))\n"
+            "escriba \"|\", longitud(\"abc\" + s), \"|\", largo(\"pepe\"), \"|\", largo(s + s), \"|\", s\n"
+            "si saludo(s) = \"hola ana\" entonces\nescriba \"|igual\"\nfin si\n"
+            "fin\n",
+            "", "hola ana|hola eva|hola ana!?|8|6|4|6|ana|igual"}),
+    [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
