@@ -190,7 +190,7 @@ std::string Translator::readFile(int depth, const VarRef& file, const VarRef& ta
         std::string text = I;
         if (!boolBufferDeclared_) {
             text += "char pBuf_XEMO[15];\n" + I;
-            boolBufferDeclared_ = true;
+            boolBufferDeclared_ = depth;
         }
         return text + "fgets(pBuf_XEMO, 15, " + F + ");\n" + I + V +
                " = strnicmp(pBuf_XEMO, \"verdadero\", 9)==0? 1:0;\n";
@@ -258,13 +258,13 @@ std::string Translator::typedWrite(int depth, const std::string& F, const ExprRe
     bool floatTemp = (k == TY_ENTERO && ek == TY_REAL) || (k == TY_REAL && !value.isVariable);
     if (intTemp) {
         std::string text;
-        if (!intTempDeclared_) { text = I + "int nIntToWrite_997373;"; intTempDeclared_ = true; }
+        if (!intTempDeclared_) { text = I + "int nIntToWrite_997373;"; intTempDeclared_ = depth; }
         return text + I + "nIntToWrite_997373 = (int)(" + E + ");\n" + I +
                "_write(" + F + ", (void*)&nIntToWrite_997373, 4);\n";
     }
     if (floatTemp) {
         std::string text;
-        if (!floatTempDeclared_) { text = I + "float nFloatToWrite_997373;"; floatTempDeclared_ = true; }
+        if (!floatTempDeclared_) { text = I + "float nFloatToWrite_997373;"; floatTempDeclared_ = depth; }
         return text + I + "nFloatToWrite_997373 = (float)(" + E + ");\n" + I +
                "_write(" + F + ", (void*)&nFloatToWrite_997373, 4);\n";
     }
@@ -282,6 +282,13 @@ std::string Translator::typedWrite(int depth, const std::string& F, const ExprRe
     cppTypeName(element, base, suffix);
     return I + "{ " + base + " " + tmp + suffix + " = " + valueText(value) + "; _write(" + F + ", (void*)&" + tmp +
            ", " + size + "); }\n";
+}
+
+// A declaration made inside a nested body is not seen after it: the next use
+// declares it again in its own block.
+void Translator::statementListEnd(int depth) {
+    for (int* declared : {&intTempDeclared_, &floatTempDeclared_, &boolBufferDeclared_})
+        if (*declared >= depth) *declared = 0;
 }
 
 std::string Translator::callStatement(int depth, const std::string& callText) {

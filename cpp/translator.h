@@ -97,16 +97,19 @@ public:
 
 private:
     void emit(const std::string& text) { cpp::emit(out_, text); }
-    void clearAuxiliaryFlags() { intTempDeclared_ = floatTempDeclared_ = boolBufferDeclared_ = false; }
+    void clearAuxiliaryFlags() { intTempDeclared_ = floatTempDeclared_ = boolBufferDeclared_ = 0; }
+    void statementListEnd(int depth) override;
     std::string typedWrite(int depth, const std::string& file, const ExprResult& value,
                            const TypeDescriptor& element);
     std::string typedRead(int depth, const std::string& file, const VarRef& target, const TypeDescriptor& element);
 
     std::FILE* out_;
     ProgramHead head_;
-    bool intTempDeclared_ = false;
-    bool floatTempDeclared_ = false;
-    bool boolBufferDeclared_ = false;
+    // Each auxiliary declaration: 0 when not declared in scope, else the depth of
+    // the statement list that holds it (it goes out of scope with that list).
+    int intTempDeclared_ = 0;
+    int floatTempDeclared_ = 0;
+    int boolBufferDeclared_ = 0;
     std::string lineSuffix_;  // declarator suffix of the declaration line being written
 };
 

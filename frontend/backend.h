@@ -102,6 +102,8 @@ public:
     virtual std::string readFile(int depth, const VarRef& file, const VarRef& target) = 0;
     virtual std::string writeFile(int depth, const VarRef& file, const ExprResult& value) = 0;
     virtual std::string callStatement(int depth, const std::string& callText) = 0;
+    // A statement list at that depth has ended: what its statements declared is out of scope.
+    virtual void statementListEnd(int depth) { (void)depth; }
 
     // ---- expressions: each sets text, precedence and binding of `left` (the result)
     virtual std::string literalText(int token, const std::string& lexeme) = 0;

@@ -37,6 +37,7 @@ std::string Parser::translateStatementList(int depth) {
         expect(TK_NEWLINE, 1);
         skipNewlines();
     }
+    backend_.statementListEnd(depth);
     return text;
 }
 

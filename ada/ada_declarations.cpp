@@ -1,0 +1,202 @@
+// Ada text of the program skeleton, type and variable declarations and
+// subprograms, and the file written at the end.
+
+#include "ada/ada_backend.h"
+#include "frontend/parser.h"
+
+namespace ada {
+
+namespace {
+
+std::string joined(const std::vector<std::string>& items, const char* separator) {
+    std::string text;
+    for (size_t i = 0; i < items.size(); ++i) text += (i ? separator : "") + items[i];
+    return text;
+}
+
+std::string orNull(const std::string& statements, int depth) {
+    return statements.empty() ? Parser::indent(depth) + "null;\n" : statements;
+}
+
+}  // namespace
+
+AdaBackend::AdaBackend(std::FILE* out, const std::string& programName)
+    : out_(out), programName_(adaProgramName(programName)) {}
+
+// The first context clause is written at once; the rest of the file waits for
+// the end of the main block, so a translation error leaves only this line.
+void AdaBackend::beginProgram() {
+    static const char kTextIO[] = "with Ada.Text_IO; use Ada.Text_IO;\n";
+    std::fwrite(kTextIO, 1, sizeof kTextIO - 1, out_);
+    usesIntegerIO_ = usesFloatIO_ = usesStrings_ = usesRandom_ = usesScreen_ = false;
+}
+
+// tipo X es T: a subtype, so that its values mix with those of T. An array type
+// is a type of its own, shared with every array of its shape.
+std::string AdaBackend::namedTypeText(const NamedTypeSymbol& named) {
+    std::string name = adaIdentifier(named.name);
+    const TypeDescriptor& type = named.type;
+    if (type.kind == TY_ARREGLO) {
+        std::string key = typeKey(type);
+        auto it = arrayTypes_.find(key);
+        if (it != arrayTypes_.end()) return "subtype " + name + " is " + it->second + ";\n";
+        std::string definition = adaTypeName(type);
+        arrayTypes_[key] = name;
+        return "type " + name + " is " + definition + ";\n";
+    }
+    return "subtype " + name + " is " + adaTypeName(type) + ";\n";
+}
+
+void AdaBackend::namedTypeDeclared(const NamedTypeSymbol& type) {
+    programNames_[lowerAscii(adaIdentifier(type.name))] = std::string();
+    std::string text = namedTypeText(type);
+    types_ += takePrerequisites() + text;
+}
+
+void AdaBackend::recordBegin(const RecordTypeSymbol& record) {
+    record_ = &record;
+    recordFieldNames_.clear();
+    recordText_ = "type " + record.targetName + " is record\n";
+}
+
+void AdaBackend::recordEnd(const RecordTypeSymbol& record) {
+    if (record.fields.empty()) recordText_ += "\tnull;\n";
+    recordText_ += "end record;\n";
+    types_ += takePrerequisites() + recordText_;
+    record_ = nullptr;
+}
+
+void AdaBackend::declarationLineBegin(const TypeDescriptor& type, const RecordTypeSymbol*) {
+    inDeclarationLine_ = true;
+    lineType_ = type;
+    lineNames_.clear();
+}
+
+void AdaBackend::declarator(const std::string& targetName) {
+    lineNames_.push_back(targetName);
+    // An array written in place is a type of its own in Ada: whole-array copies
+    // to and from such a variable go element by element.
+    if (lineType_.kind == TY_ARREGLO && record_ == nullptr)
+        anonymousArrays_[parser_->level() > 0 ? 1 : 0].insert(lowerAscii(targetName));
+}
+
+// names : type;  (fields and locals after one TAB)
+void AdaBackend::declarationLineEnd() {
+    inDeclarationLine_ = false;
+    bool field = record_ != nullptr;
+    bool local = !field && parser_->currentSubprogram() != nullptr;
+    TypeDescriptor definition = resolved(lineType_);
+    std::string type;
+    if (definition.isTypedFile()) type = filePackage(*definition.fileElementType) + ".FILE_TYPE";
+    else type = field ? componentTypeName(lineType_) : adaTypeName(lineType_);
+    std::string text = std::string(field || local ? "\t" : "") + joined(lineNames_, ", ") + " : " + type + ";\n";
+    if (field) recordText_ += text;
+    else if (local) sub_.locals += text;
+    else variables_ += takePrerequisites() + text;
+}
+
+void AdaBackend::programVariablesEnd() { variables_ += takePrerequisites() + "\n"; }
+
+// The header is written when the body is known (subprogramEnd): a value
+// parameter that the body assigns becomes a local copy of the argument.
+std::string AdaBackend::parameterText(const ParamEntry& param, const std::string& targetName) {
+    std::string type = parameterTypeName(param.type);
+    return targetName + (param.byReference ? ": in out " : ":") + type;
+}
+
+void AdaBackend::subprogramHeader(const SubprogramSymbol& sub, const std::vector<std::string>&) {
+    sub_.symbol = &sub;
+    sub_.adaName = subprogramName(sub);
+}
+
+// A cadena value parameter is always copied into storage of its own, so the
+// body reads it like any cadena variable; other value parameters are copied
+// only when the body assigns them (Ada's "in" parameters are constants).
+bool AdaBackend::isParameterCopied(const ParamEntry& param, const std::string& target) const {
+    if (param.byReference) return false;
+    return resolved(param.type).kind == TY_CADENA || sub_.written.count(lowerAscii(target)) != 0;
+}
+
+std::string AdaBackend::parameterDeclaration(const ParamEntry& param, const std::string& target, bool copied) {
+    std::string type = parameterTypeName(param.type);
+    if (param.byReference) return target + ": in out " + type;
+    return (copied ? "Xemo_Param_" + target : target) + ":" + type;
+}
+
+// function name(params) return T is / procedure name(params) is, the copies of
+// parameters, the locals, the body.
+void AdaBackend::subprogramEnd(const SubprogramSymbol& sub, const std::string& body) {
+    std::vector<std::string> params;
+    std::string copies;
+    for (const ParamEntry& param : sub.params) {
+        const VariableSymbol* var = parser_->symbols().lookupVariable(param.name, 1);
+        std::string target = var ? var->targetName : adaIdentifier(param.name);
+        bool copied = isParameterCopied(param, target);
+        params.push_back(parameterDeclaration(param, target, copied));
+        if (!copied) continue;
+        if (resolved(param.type).kind == TY_CADENA) {
+            support_ |= SUP_CADENA_COPY;
+            copies += "\t" + target + " : String := Xemo_Cadena(Xemo_Param_" + target + ", " +
+                      std::to_string(resolved(param.type).size) + ");\n";
+        } else {
+            copies += "\t" + target + " : " + parameterTypeName(param.type) + " := Xemo_Param_" + target + ";\n";
+        }
+    }
+    const std::string& name = sub_.adaName;
+    std::string list = params.empty() ? std::string() : "(" + joined(params, "; ") + ")";
+    std::string head;
+    if (sub.isFunction()) head = "function " + name + list + " return " + parameterTypeName(*sub.resultType) + " is\n";
+    else head = "procedure " + name + list + " is\n";
+    std::string text = head + copies + sub_.locals + "begin\n" + orNull(body, 1) + "end " + name + ";\n";
+    subprograms_ += takePrerequisites() + text;
+    sub_ = SubprogramState();
+    localNames_.clear();
+    anonymousArrays_[1].clear();
+}
+
+void AdaBackend::subprogramSeparator() { subprograms_ += "\n"; }
+
+void AdaBackend::mainEnd(const std::string& body) { writeProgram(body); }
+
+std::string AdaBackend::contextClauses() const {
+    std::string text;
+    bool integerIO = usesIntegerIO_ || (support_ & SUP_READ_BOOL);
+    bool strings = usesStrings_ || (support_ & SUP_CADENA_COPY);
+    if (integerIO) text += "with Ada.Integer_Text_IO; use Ada.Integer_Text_IO;\n";
+    if (usesFloatIO_) text += "with Ada.Float_Text_IO; use Ada.Float_Text_IO;\n";
+    if (strings) {
+        text += "with Ada.Strings; use Ada.Strings;\n";
+        text += "with Ada.Strings.Maps; use Ada.Strings.Maps;\n";
+        text += "with Ada.Strings.Fixed; use Ada.Strings.Fixed;\n";
+    }
+    if (support_ & (SUP_TEXT_FILES | SUP_TYPED_FILES | SUP_CONSOLE_END)) text += "with Interfaces.C_Streams;\n";
+    if (usesRandom_) text += "with Ada.Numerics.Float_Random; use Ada.Numerics.Float_Random;\n";
+    if (usesScreen_) text += "with Pantalla; use Pantalla;\n";
+    if (support_ & SUP_REAL_POWER) text += "with Ada.Numerics.Long_Elementary_Functions;\n";
+    if (support_ & SUP_CONSOLE_END) text += "with Ada.Finalization;\n";
+    return text;
+}
+
+// The file after its first line: the other context clauses, an empty line, the
+// procedure with the support routines, the types, the random generator, the
+// program's variables and an empty line, each subprogram and an empty line, and
+// the main block.
+void AdaBackend::writeProgram(const std::string& mainBody) {
+    std::string mainPrerequisites = takePrerequisites();
+    // Written piece by piece: the parts are large, and a copy of them all is not needed.
+    auto write = [this](const std::string& text) { std::fwrite(text.data(), 1, text.size(), out_); };
+    write(contextClauses());
+    write("\nprocedure " + programName_ + " is\n");
+    write(supportText(support_));
+    write(types_);
+    if (usesRandom_) write("Random_Gen : Generator;\n");
+    write(variables_);
+    write(subprograms_);
+    write(mainPrerequisites);
+    write("begin --principal\n");
+    if (mainBody.empty()) write("\tnull;\n");
+    else write(mainBody);
+    write("end " + programName_ + ";\n");
+}
+
+}  // namespace ada

@@ -1,0 +1,357 @@
+// Ada text of expressions, variable references and calls.
+//
+// The operator rules place parentheses by the precedence classes of the
+// language; on top of that every operand is checked against Ada's grammar
+// (`binding`: how loosely its text binds), so a text is always valid Ada and
+// never regroups: "**" takes primaries, "not" a primary, a relation's operands
+// are simple expressions, and "and"/"or" results are always enclosed.
+
+#include "ada/ada_backend.h"
+#include "frontend/parser.h"
+
+namespace ada {
+
+namespace {
+
+// Ada's precedence, tighter first; 0 is a primary (name, literal, call, text
+// in parentheses).
+enum Binding : int {
+    B_PRIMARY = 0,
+    B_FACTOR = 1,    // a**b, not a
+    B_TERM = 2,      // * / rem
+    B_SIMPLE = 3,    // + - &
+    B_RELATION = 4,
+    B_LOGICAL = 5,   // and, or
+};
+
+std::string paren(const std::string& text) { return "(" + text + ")"; }
+
+bool isNonNegativeLiteral(const ExprResult& e) {
+    return e.isLiteral && !e.text.empty() && isDigit(static_cast<unsigned char>(e.text[0]));
+}
+
+}  // namespace
+
+// A string literal; characters Ada does not allow inside one (control
+// characters) are joined as Character'Val.
+std::string AdaBackend::stringLiteral(const std::string& text) {
+    std::string out;
+    bool open = false;
+    for (char c : text) {
+        unsigned char u = static_cast<unsigned char>(c);
+        if (u < 32 || u == 127) {
+            if (open) out += "\"";
+            if (!out.empty()) out += " & ";
+            out += "Character'Val(" + std::to_string(u) + ")";
+            open = false;
+            continue;
+        }
+        if (!open) {
+            if (!out.empty()) out += " & ";
+            out += "\"";
+            open = true;
+        }
+        out += c;
+    }
+    if (open) out += "\"";
+    return out.empty() ? "\"\"" : out;
+}
+
+std::string AdaBackend::charLiteral(const std::string& ch) {
+    unsigned char u = ch.empty() ? 0 : static_cast<unsigned char>(ch[0]);
+    if (u < 32 || u == 127) return "Character'Val(" + std::to_string(u) + ")";
+    return "'" + ch.substr(0, 1) + "'";
+}
+
+// The characters of a cadena before the first of value 0.
+std::string AdaBackend::cadenaSlice(const std::string& storage) {
+    return storage + "(1..Index(" + storage + ", To_Set(character'val(0))) - 1)";
+}
+
+std::string AdaBackend::valueText(const ExprResult& value) const {
+    int kind = value.type.kind;
+    if (value.isLiteral && kind == TY_CADENA) return stringLiteral(value.text);
+    if (value.isLiteral && kind == TY_CARACTER) return charLiteral(value.text);
+    if (value.isVariable && kind == TY_CADENA) return cadenaSlice(value.text);
+    return value.text;
+}
+
+std::string AdaBackend::convertedValue(const ExprResult& value, const TypeDescriptor& target) const {
+    int to = resolved(target).kind, from = value.type.kind;
+    if (to == TY_ENTERO && from == TY_REAL) return "Integer(Float'Truncation(" + value.text + "))";
+    if (to == TY_REAL && from == TY_ENTERO) return "Float(" + value.text + ")";
+    return valueText(value);
+}
+
+std::string AdaBackend::numericToFloat(const ExprResult& value) const {
+    return value.type.kind == TY_ENTERO ? "Float(" + value.text + ")" : value.text;
+}
+
+// A number as an Integer, as C converts it where an int is expected.
+std::string AdaBackend::asInteger(const ExprResult& value) const {
+    switch (value.type.kind) {
+    case TY_REAL: return "Integer(Float'Truncation(" + value.text + "))";
+    case TY_CARACTER: return "Character'Pos(" + valueText(value) + ")";
+    case TY_BOOLEANO: return "Boolean'Pos(" + value.text + ")";
+    default: return value.binding > B_SIMPLE ? paren(valueText(value)) : valueText(value);
+    }
+}
+
+// Literals: texts and characters stay bare until a rule quotes them; a real
+// written "3." gets the digit Ada requires after the point.
+std::string AdaBackend::literalText(int token, const std::string& lexeme) {
+    switch (token) {
+    case TK_VERDADERO: return "True";
+    case TK_FALSO: return "False";
+    case TK_REAL_LIT: {
+        size_t point = lexeme.find('.');
+        if (point != std::string::npos && (point + 1 == lexeme.size() || !isDigit(static_cast<unsigned char>(lexeme[point + 1]))))
+            return lexeme.substr(0, point + 1) + "0" + lexeme.substr(point + 1);
+        return lexeme;
+    }
+    default: return lexeme;
+    }
+}
+
+void AdaBackend::negate(ExprResult& operand) {
+    if (operand.precedence == 1 && operand.binding == B_PRIMARY) {
+        operand.text = "(-" + operand.text + ")";
+    } else {
+        operand.text = "(-(" + operand.text + "))";
+        operand.precedence = 1;
+    }
+    operand.binding = B_PRIMARY;
+}
+
+void AdaBackend::logicalNot(ExprResult& operand) {
+    if (operand.precedence > 1 || operand.binding > B_PRIMARY) {
+        operand.text = "not (" + operand.text + ")";
+        operand.precedence = 1;
+    } else {
+        operand.text = "not " + operand.text;
+    }
+    operand.binding = B_FACTOR;
+}
+
+void AdaBackend::unaryPlus(ExprResult&) {}
+
+// a ^ b: "**" between primaries for an entero exponent that is a literal (and
+// for a real base); a support function where Ada's "**" would refuse the
+// exponent (a negative entero, any real).
+void AdaBackend::power(ExprResult& left, const ExprResult& right) {
+    std::string l = left.binding > B_PRIMARY ? paren(left.text) : left.text;
+    std::string r = right.binding > B_PRIMARY ? paren(right.text) : right.text;
+    if (right.type.kind == TY_REAL) {
+        support_ |= SUP_REAL_POWER;
+        left.text = "Xemo_Potencia_Real(" + numericToFloat(left) + ", " + right.text + ")";
+        left.binding = B_PRIMARY;
+    } else if (left.type.kind == TY_REAL || isNonNegativeLiteral(right)) {
+        left.text = l + "**" + r;
+        left.binding = B_FACTOR;
+    } else {
+        support_ |= SUP_INT_POWER;
+        left.text = "Xemo_Potencia(" + left.text + ", " + right.text + ")";
+        left.binding = B_PRIMARY;
+    }
+    left.precedence = 1;
+}
+
+void AdaBackend::multiplicative(const std::string& op, ExprResult& left, ExprResult right) {
+    std::string l = left.text, r = right.text;
+    if (left.precedence > 2 || left.binding > B_TERM) {
+        l = paren(l);
+        left.precedence = 1;
+    }
+    if (right.precedence > 2 || right.binding > B_TERM) {
+        r = paren(r);
+        right.precedence = 1;
+    }
+    if (right.precedence == 2 && op == "/") r = paren(right.text);
+    // Standing alone, a product or quotient on the right keeps its own grouping:
+    // a div (b * c). Inside Float(...) it needs nothing more.
+    std::string grouped = right.precedence == 2 || right.binding == B_TERM ? paren(right.text) : r;
+
+    int kind = left.type.kind, rkind = right.type.kind;
+    if (kind == TY_BOOLEANO) {
+        left.text = l + " and " + r;
+        left.precedence = 5;
+        left.binding = B_LOGICAL;
+        return;
+    }
+    if (kind == TY_ENTERO && rkind == TY_ENTERO) {
+        if (op == "/") {
+            left.text = "Float(" + l + ") / Float(" + r + ")";
+        } else if (op == "y") {
+            support_ |= SUP_BITS;
+            left.text = "Xemo_Y(" + left.text + ", " + right.text + ")";
+            left.precedence = 2;
+            left.binding = B_PRIMARY;
+            return;
+        } else {
+            // div truncates as in C; mod keeps the sign of the dividend, as C's %.
+            std::string aop = op == "div" ? "/" : op == "mod" ? "rem" : "*";
+            left.text = l + " " + aop + " " + grouped;
+        }
+    } else if (kind == TY_ENTERO) {
+        left.text = "Float(" + l + ") " + op + " " + grouped;
+    } else if (rkind == TY_ENTERO) {
+        left.text = l + " " + op + " Float(" + r + ")";
+    } else {
+        left.text = l + " " + op + " " + grouped;
+    }
+    left.precedence = 2;
+    left.binding = B_TERM;
+}
+
+void AdaBackend::additive(const std::string& op, ExprResult& left, ExprResult right) {
+    std::string l = left.text, r = right.text;
+    if (left.precedence > 3 || left.binding > B_SIMPLE) l = paren(l);
+    if (right.precedence > 3 || (right.precedence == 3 && op == "-") || right.binding > B_SIMPLE) r = paren(r);
+    // Standing alone, a sum on the right keeps its own grouping: a + (b + c).
+    std::string grouped = right.binding == B_SIMPLE && r == right.text ? paren(r) : r;
+
+    int kind = left.type.kind, rkind = right.type.kind;
+    if (kind == TY_BOOLEANO) {
+        left.text = l + " or " + r;
+        left.precedence = 5;
+        left.binding = B_LOGICAL;
+        return;
+    }
+    if (op == "o") {
+        // o on two enteros is the bitwise or, as y on enteros is the bitwise and.
+        support_ |= SUP_BITS;
+        left.text = "Xemo_O(" + left.text + ", " + right.text + ")";
+        left.precedence = 3;
+        left.binding = B_PRIMARY;
+        return;
+    }
+    if (kind == TY_ENTERO && rkind == TY_REAL) left.text = "Float(" + l + ") " + op + " " + grouped;
+    else if (kind == TY_REAL && rkind == TY_ENTERO) left.text = l + " " + op + " Float(" + r + ")";
+    else left.text = l + " " + op + " " + grouped;
+    left.precedence = 3;
+    left.binding = B_SIMPLE;
+}
+
+// cadena + cadena: two literals make one; otherwise the texts joined with "&".
+void AdaBackend::concatenation(ExprResult& left, const ExprResult& right) {
+    if (left.isLiteral && right.isLiteral) {
+        left.text += right.text;
+        return;
+    }
+    left.text = valueText(left) + " & " + valueText(right);
+    left.binding = B_SIMPLE;
+}
+
+void AdaBackend::relational(const std::string& op, ExprResult& left, const ExprResult& right) {
+    std::string aop = op == "<>" ? "/=" : op;
+    std::string l = valueText(left), r = valueText(right);
+    if (left.binding > B_SIMPLE) l = paren(l);
+    if (right.binding > B_SIMPLE) r = paren(r);
+    if (left.type.kind == TY_ENTERO && right.type.kind == TY_REAL) l = "Float(" + left.text + ")";
+    else if (left.type.kind == TY_REAL && right.type.kind == TY_ENTERO) r = "Float(" + right.text + ")";
+    left.text = l + " " + aop + " " + r;
+    left.precedence = 4;
+    left.binding = B_RELATION;
+}
+
+// v[i, j] -> v(i, j): Ada's arrays start at 1 as the source's do; a real index
+// is cut towards zero, as C converts it.
+void AdaBackend::indexGroup(VarRef& ref, const std::vector<ExprResult>& indexes) {
+    ref.text += "(";
+    for (size_t i = 0; i < indexes.size(); ++i) {
+        if (i > 0) ref.text += ", ";
+        ref.text += indexes[i].type.kind == TY_ENTERO ? valueText(indexes[i]) : asInteger(indexes[i]);
+    }
+    ref.text += ")";
+}
+
+void AdaBackend::fieldSelector(VarRef& ref, const FieldEntry& field) { ref.text += "." + field.targetName; }
+
+std::string AdaBackend::indexedFieldName(const VarRef&, const FieldEntry& field) const { return field.name; }
+
+// An argument as its parameter receives it: numbers converted, a variable itself
+// for a var parameter (a cadena's storage), an array written in place converted
+// to the parameter's array type.
+std::string AdaBackend::argumentText(const ExprResult& arg, const ParamEntry& param, const SubprogramSymbol& sub) {
+    TypeDescriptor type = resolved(param.type);
+    if (sub.isBuiltin) return convertedValue(arg, type);
+    if (param.byReference) noteWrite(arg.text);
+    if (type.kind == TY_ARREGLO && arg.isVariable && isAnonymousArray(arg.text))
+        return subtypeMark(param.type) + "(" + arg.text + ")";
+    return param.byReference ? arg.text : convertedValue(arg, type);
+}
+
+void AdaBackend::appendArgument(CallArguments& args, const ExprResult& arg, const ParamEntry& param,
+                                const SubprogramSymbol& sub) {
+    if (!args.listText.empty() || !args.results.empty()) args.listText += ", ";
+    args.listText += argumentText(arg, param, sub);
+}
+
+std::string AdaBackend::userCall(const SubprogramSymbol& sub, const std::string&, const CallArguments& args,
+                                 bool inExpression) {
+    if (!inExpression && sub.isFunction()) functionStatement_ = &sub;
+    std::string name = subprogramName(sub);
+    return args.listText.empty() ? name : name + "(" + args.listText + ")";
+}
+
+void AdaBackend::callResult(const SubprogramSymbol&, ExprResult& result) {
+    functionStatement_ = nullptr;
+    result.binding = B_PRIMARY;
+}
+
+std::string AdaBackend::builtinCall(const SubprogramSymbol& sub, const CallArguments& args) {
+    if (sub.isFunction()) functionStatement_ = &sub;
+    const std::string& name = sub.name;
+    auto arg = [&](size_t i) {
+        return i < args.results.size() && i < sub.params.size() ? argumentText(args.results[i], sub.params[i], sub)
+                                                                 : std::string();
+    };
+    bool textFile = !args.results.empty() && args.results[0].type.kind == TY_ARCHIVO &&
+                    args.results[0].type.fileMode == FILE_SECUENCIAL;
+    auto literalIn = [&](std::int64_t low, std::int64_t high) {
+        if (args.results.empty() || !args.results[0].isLiteral || args.results[0].type.kind != TY_ENTERO) return false;
+        std::int64_t v = leadingInteger(args.results[0].text);
+        return args.results[0].text.find_first_not_of("0123456789") == std::string::npos && v >= low && v <= high;
+    };
+
+    if (name == "fda") return "End_Of_File(" + arg(0) + ")";
+    if (name == "ir_a_inicio") return textFile ? "Reset(" + arg(0) + ")" : "Set_Index(" + arg(0) + ", 1)";
+    // The end of a typed file is the position after its last record.
+    if (name == "ir_a_fin") return textFile ? "Xemo_Ir_Al_Final(" + arg(0) + ")" : "Set_Index(" + arg(0) + ", Size(" + arg(0) + ") + 1)";
+    if (name == "ir_a") return "Set_Index(" + arg(0) + ", " + arg(1) + ")";
+    if (name == "posicion_actual") return "Index(" + arg(0) + ")";
+    if (name == "obtener_caracter") {
+        usesScreen_ = true;
+        return "Get_Key";
+    }
+    // Codes wrap as a C char does.
+    if (name == "car") return literalIn(0, 255) ? "character'Val(" + arg(0) + ")" : "character'Val((" + arg(0) + ") mod 256)";
+    if (name == "valor_ascii") return "character'Pos(" + arg(0) + ")";
+    if (name == "longitud") return "String'(" + arg(0) + ")'Length";
+    if (name == "limpiar_pantalla") {
+        usesScreen_ = true;
+        return "Clear_Screen";
+    }
+    if (name == "posicionar_cursor") {
+        usesScreen_ = true;
+        return "Goto_XY(" + arg(0) + "-1, " + arg(1) + "-1)";
+    }
+    if (name == "color_texto" || name == "color_fondo") {
+        usesScreen_ = true;
+        // Only the low four bits of a colour number count.
+        std::string color = literalIn(0, 15) ? "Color_Type'Val(" + arg(0) + ")" : "Color_Type'Val((" + arg(0) + ") mod 16)";
+        return (name == "color_texto" ? "Set_Foreground(" : "Set_Background(") + color + ")";
+    }
+    if (name == "nueva_linea") return "New_Line";
+    if (name == "aleatorio") {
+        usesRandom_ = true;
+        return "Random(Random_Gen)";
+    }
+    if (name == "inicializar_aleatorio") {
+        usesRandom_ = true;
+        return "Reset( Random_Gen )";
+    }
+    return name + (args.listText.empty() ? "" : "(" + args.listText + ")");
+}
+
+}  // namespace ada
