@@ -1,0 +1,35 @@
+#include "frontend/program.h"
+
+#include "frontend/diagnostics.h"
+#include "platform/driver.h"
+#include "platform/messages.h"
+
+namespace frontend {
+
+int runTranslatorProgram(int argc, char** argv, const ProgramSpec& spec,
+                         const std::function<void(std::FILE*, std::FILE*, const std::string&)>& translate) {
+    platform::initConsoleEncoding();
+    if (argc < 2) {
+        platform::printMessage(std::string("Uso: ") + spec.name + " <archivo fuente>\n");
+        return 1;
+    }
+    platform::TranslationFiles files;
+    if (!platform::openTranslationFiles(argv[1], spec.extension, files)) return 1;
+    try {
+        translate(files.source, files.output, argv[1]);
+    } catch (const TranslationError& error) {
+        // The output keeps what was written before the error.
+        platform::printRaw(consoleErrorLine(error));
+        return 1;
+    }
+    if (!files.close()) {
+        platform::printMessage("Error: No se pudo crear el archivo de salida\n");
+        return 1;
+    }
+    platform::printMessage("Archivo ");
+    platform::printRaw(files.outputPath);
+    platform::printMessage(spec.successEnd);
+    return 0;
+}
+
+}  // namespace frontend
