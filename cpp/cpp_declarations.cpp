@@ -72,7 +72,7 @@ std::int64_t Translator::cppSize(const TypeDescriptor& type) const {
     case TY_ARCHIVO: return type.fileMode == FILE_TIPADO ? 4 : static_cast<std::int64_t>(sizeof(void*));
     case TY_ARREGLO: {
         std::int64_t size = cppSize(*type.elementType);
-        for (std::int64_t d : type.dims) size *= d;
+        for (std::int64_t d : type.dims) size = multiplySizes(size, d);
         return size;
     }
     case TY_REGISTRO: {

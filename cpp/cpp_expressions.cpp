@@ -270,7 +270,11 @@ std::string Translator::builtinCall(const SubprogramSymbol& sub, const CallArgum
         std::string offset;
         if (pos.isLiteral) {
             std::int64_t size = args.results[0].type.fileElementType ? cppSize(*args.results[0].type.fileElementType) : 0;
-            offset = std::to_string((leadingInteger(pos.text) - 1) * size);
+            // Computed wide and kept in range: an absurd literal position must not overflow here.
+            __int128 bytes = static_cast<__int128>(leadingInteger(pos.text) - 1) * size;
+            if (bytes > INT64_MAX) bytes = INT64_MAX;
+            if (bytes < INT64_MIN) bytes = INT64_MIN;
+            offset = std::to_string(static_cast<std::int64_t>(bytes));
         } else {
             offset = "(" + pos.text + "-1)*" + recordSize();
         }

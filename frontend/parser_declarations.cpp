@@ -1,20 +1,10 @@
 // Program skeleton, type and variable declarations, subprograms, type specifications.
 
-#include <limits>
-
 #include "frontend/parser.h"
 
 namespace frontend {
 
 namespace {
-
-// Sizes are products of bounds; absurd bounds saturate instead of overflowing.
-std::int64_t multiplySaturated(std::int64_t a, std::int64_t b) {
-    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-    if (a == 0 || b == 0) return 0;
-    if (a > kMax / b) return kMax;
-    return a * b;
-}
 
 bool startsDeclarationLine(int token) {
     switch (token) {
@@ -251,7 +241,7 @@ TypeDescriptor Parser::parseType() {
         next();
         TypeDescriptor element = parseType();
         std::int64_t size = element.size;
-        for (std::int64_t d : t.dims) size = multiplySaturated(size, d);
+        for (std::int64_t d : t.dims) size = multiplySizes(size, d);
         t.size = size;
         t.elementType = symbols_.keepType(std::move(element));
         return t;

@@ -40,6 +40,13 @@ bool typesCompatible(const TypeDescriptor& first, const TypeDescriptor& second, 
     return a->kind == b->kind;
 }
 
+std::int64_t multiplySizes(std::int64_t a, std::int64_t b) {
+    constexpr std::int64_t kMax = 0x7fffffff;
+    if (a <= 0 || b <= 0) return 0;
+    if (a > kMax / b) return kMax;
+    return a * b;
+}
+
 std::int64_t leadingInteger(const std::string& lexeme) {
     size_t i = 0;
     while (i < lexeme.size() && (lexeme[i] == ' ' || lexeme[i] == '\t')) ++i;

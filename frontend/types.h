@@ -68,6 +68,9 @@ TypeDescriptor resolveNamedType(const TypeDescriptor& type, const SymbolTable& s
 // Whether values of the two types fit each other; symmetric, never an error.
 bool typesCompatible(const TypeDescriptor& a, const TypeDescriptor& b, const SymbolTable& symbols);
 
+// a * b for sizes: absurd bounds saturate at the largest 32-bit size instead of overflowing.
+std::int64_t multiplySizes(std::int64_t a, std::int64_t b);
+
 // The value of a literal's lexeme as the C library reads a decimal integer:
 // optional sign, then the leading digits; 0 when there are none.
 std::int64_t leadingInteger(const std::string& lexeme);
