@@ -65,7 +65,10 @@ std::string kitDirectory() {
 }
 
 std::vector<std::string> compilerArguments(const CommandLine& line, const std::string& kit) {
-    std::vector<std::string> args = {PSEUDO_HOST_CXX, "-std=gnu++17"};
+    // An entero is 32 bits and its arithmetic wraps around, as on the platform the
+    // programs were written for; in C++ an overflow would be undefined, and a
+    // learner's sum or factorial may well overflow.
+    std::vector<std::string> args = {PSEUDO_HOST_CXX, "-std=gnu++17", "-fwrapv"};
 #ifdef PSEUDO_PROGRAM_SANITIZE
     // The kit library was built with the sanitizers, so the programs are too.
     for (const char* flag : {"-fsanitize=address,undefined", "-fno-omit-frame-pointer",

@@ -66,8 +66,9 @@ void ZELB_CALL redondear(const ZelbArgument* block, void* result) {
     const double fraction = std::modf(x, &wholePart);
     const double scale = std::pow(10.0, places);
     double magnitude;
-    if (fraction == 0.0 || std::isinf(scale)) {
-        // Nothing to round: no fraction, or more places than a real holds.
+    if (fraction == 0.0 || std::isinf(scale) || std::isnan(fraction)) {
+        // Nothing to round: no fraction, more places than a real holds, or not a
+        // number, which stays one whatever the places.
         // (The general formula would give 0 * infinity or 0 / 0 here.)
         magnitude = std::fabs(x);
     } else if (scale == 0.0) {

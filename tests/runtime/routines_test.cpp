@@ -266,12 +266,15 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundCase{2.5f, -400, kInfinity}, RoundCase{-2.5f, -400, -kInfinity},
                       RoundCase{kInfinity, 2, kInfinity}));
 
+// Also where a unit of the last place is beyond any real (-400), which gives an
+// infinity for a number.
 TEST(RedondearTest, NotANumberStaysNotANumber) {
     const float x = std::numeric_limits<float>::quiet_NaN();
-    const std::int32_t places = 2;
-    ArgumentBlock block;
-    block.add(&x).add(&places);
-    EXPECT_TRUE(std::isnan(callChecked<float>("redondear", &block)));
+    for (const std::int32_t places : {2, 0, 400, -400, -1027423489}) {
+        ArgumentBlock block;
+        block.add(&x).add(&places);
+        EXPECT_TRUE(std::isnan(callChecked<float>("redondear", &block))) << places;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,243 @@
+// The tools and the user's files: the source is never written; an output that
+// already exists is replaced only once translation starts; pseudoexe's temporary
+// C++ file never takes the place of a file it did not make; and a file name may
+// hold any byte Linux allows in one.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "hostile_support.h"
+#include "support/run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::fileExists;
+using testsupport::readFile;
+using testsupport::TempDir;
+using testsupport::writeFile;
+
+const std::string kHello = "inicio\n   escriba \"hola\"\n   llamar nueva_linea\nfin\n";
+const std::string kBroken = "entero x\ninicio\n   x <- \"texto\"\nfin\n";
+
+struct Tool {
+    const char* name;
+    std::string path;
+    const char* extension;  // of what it writes beside the source
+};
+
+std::vector<Tool> translators() {
+    std::vector<Tool> tools = {{"pseudocpp", PSEUDOCPP_PATH, ".cpp"}};
+#ifdef PSEUDOADA_PATH
+    tools.push_back({"pseudoada", PSEUDOADA_PATH, ".adb"});
+#endif
+    return tools;
+}
+
+std::vector<Tool> allTools() {
+    std::vector<Tool> tools = translators();
+    tools.push_back({"pseudoexe", PSEUDOEXE_PATH, ".exe"});
+    return tools;
+}
+
+hostile::Run runTool(const Tool& tool, const std::string& dir, const std::vector<std::string>& args) {
+    std::vector<std::string> argv = {tool.path};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return hostile::run(argv, dir, "", {"LANG=C", "PATH=/usr/bin:/bin"}, 300);
+}
+
+// What a file is now: its bytes, its inode and when it was last written.
+struct FileState {
+    std::string content;
+    ino_t inode = 0;
+    struct timespec modified = {0, 0};
+
+    static FileState of(const std::string& path) {
+        FileState s;
+        struct stat info;
+        if (lstat(path.c_str(), &info) != 0) return s;
+        s.content = readFile(path);
+        s.inode = info.st_ino;
+        s.modified = info.st_mtim;
+        return s;
+    }
+    bool operator==(const FileState& o) const {
+        return content == o.content && inode == o.inode && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec;
+    }
+};
+
+// The source is read, never written: not on success, not on an error, not when
+// its output would be the source itself, read-only or not.
+TEST(Files, TheSourceIsNeverWritten) {
+    for (const Tool& tool : allTools()) {
+        SCOPED_TRACE(tool.name);
+        for (const mode_t mode : {0644, 0444}) {
+            TempDir dir;
+            const std::string itsOwnOutput = std::string("propio") + tool.extension;
+            const std::pair<std::string, std::string> sources[] = {
+                {"bien.txt", kHello}, {"mal.txt", kBroken}, {itsOwnOutput, kHello}};
+            for (const auto& [name, text] : sources) {
+                writeFile(dir / name, text);
+                chmod((dir / name).c_str(), mode);
+                // Nanosecond times can tie with the run; an hour ago they cannot.
+                const struct timespec past[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+                utimensat(AT_FDCWD, (dir / name).c_str(), past, 0);
+                const FileState before = FileState::of(dir / name);
+                hostile::Run r = runTool(tool, dir.path(), {name});
+                EXPECT_TRUE(FileState::of(dir / name) == before) << name << ": " << hostile::describe(r);
+            }
+            // The output is another name of the source.
+            writeFile(dir / "enlace.txt", kHello);
+            ASSERT_EQ(symlink("enlace.txt", (dir / (std::string("enlace") + tool.extension)).c_str()), 0);
+            const FileState before = FileState::of(dir / "enlace.txt");
+            hostile::Run r = runTool(tool, dir.path(), {"enlace.txt"});
+            EXPECT_EQ(r.exitStatus, 1) << hostile::describe(r);
+            EXPECT_TRUE(FileState::of(dir / "enlace.txt") == before);
+        }
+    }
+}
+
+// An output file that is already there stays exactly as it was unless the
+// translation starts: a missing source, a folder, or a source that is its own
+// output leave it alone. Once translation starts it is replaced (pseudoexe's
+// executable only when the compiler builds a new one).
+TEST(Files, AnExistingOutputIsReplacedOnlyWhenTranslationStarts) {
+    for (const Tool& tool : allTools()) {
+        SCOPED_TRACE(tool.name);
+        const bool isExe = std::string(tool.name) == "pseudoexe";
+        const struct {
+            const char* what;
+            std::string source;  // written as prog.txt; "" for none, "/" for a folder
+            bool replaced;
+        } cases[] = {
+            {"no source", "", false},
+            {"the source is a folder", "/", false},
+            {"a translation error", kBroken, !isExe},
+            {"a program", kHello, true},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            TempDir dir;
+            const std::string output = dir / (std::string("prog") + tool.extension);
+            writeFile(output, "la salida anterior");
+            if (c.source == "/") fs::create_directory(dir / "prog.txt");
+            else if (!c.source.empty()) writeFile(dir / "prog.txt", c.source);
+            hostile::Run r = runTool(tool, dir.path(), {"prog.txt"});
+            if (c.replaced) {
+                EXPECT_NE(readFile(output), "la salida anterior") << hostile::describe(r);
+            } else {
+                EXPECT_EQ(readFile(output), "la salida anterior") << hostile::describe(r);
+            }
+        }
+    }
+}
+
+// Names of pseudoexe's temporary files in `dir`.
+std::set<std::string> temporaries(const std::string& dir) {
+    std::set<std::string> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind("xemo_997373", 0) == 0) found.insert(name);
+    }
+    return found;
+}
+
+// A translation error leaves its temporary beside the source. The user may keep
+// it, edit it, or have files named like it: later runs, failed or not, take a
+// new name and remove only the file they made.
+TEST(Files, PseudoexeTemporariesNeverTakeTheUsersFiles) {
+    const Tool exe{"pseudoexe", PSEUDOEXE_PATH, ".exe"};
+    TempDir dir;
+    writeFile(dir / "xemo_997373.cpp", "del usuario");
+    writeFile(dir / "xemo_997373_.cpp", "del usuario");
+    writeFile(dir / "mal.txt", kBroken);
+    writeFile(dir / "bien.txt", kHello);
+
+    EXPECT_EQ(runTool(exe, dir.path(), {"mal.txt"}).exitStatus, 1);
+    std::set<std::string> left = temporaries(dir.path());
+    left.erase("xemo_997373.cpp");
+    left.erase("xemo_997373_.cpp");
+    ASSERT_EQ(left.size(), 1u);
+    const std::string first = *left.begin();
+    writeFile(dir / first, "ahora es del usuario");
+
+    EXPECT_EQ(runTool(exe, dir.path(), {"mal.txt"}).exitStatus, 1);
+    const std::set<std::string> afterSecond = temporaries(dir.path());
+    EXPECT_EQ(afterSecond.size(), 4u);
+    hostile::Run built = runTool(exe, dir.path(), {"bien.txt"});
+    EXPECT_EQ(built.out, "Ejecutable generado con exito\n") << hostile::describe(built);
+    EXPECT_EQ(temporaries(dir.path()), afterSecond);
+    EXPECT_EQ(readFile(dir / first), "ahora es del usuario");
+    EXPECT_EQ(readFile(dir / "xemo_997373.cpp"), "del usuario");
+    EXPECT_EQ(readFile(dir / "xemo_997373_.cpp"), "del usuario");
+}
+
+// Every byte but '/' and the zero byte may stand in a file name. Two names hold
+// them all (a name has room for 255 bytes); the others are the ones most likely
+// to be taken for something else: an option, a response file, a format, a line end.
+std::vector<std::pair<std::string, std::string>> strangeNames() {
+    std::string low, high;
+    for (int c = 1; c < 128; ++c)
+        if (c != '/' && c != '.') low += static_cast<char>(c);
+    for (int c = 128; c < 256; ++c) high += static_cast<char>(c);
+    return {
+        {low + ".txt", low},
+        {high + ".txt", high},
+        {"-e.txt", "-e"},
+        {"@respuesta.txt", "@respuesta"},
+        {"%s%n%x.txt", "%s%n%x"},
+        {"linea\nnueva.txt", "linea\nnueva"},
+        {"$(touch inyectado).txt", "$(touch inyectado)"},
+        {"sin_extension", "sin_extension"},
+        {"..txt", "."},
+        {"a.b.c", "a.b"},
+        {std::string(250, 'n') + ".txt", std::string(250, 'n')},
+    };
+}
+
+TEST(Files, NamesWithAnyBytesTranslate) {
+    for (const Tool& tool : translators()) {
+        SCOPED_TRACE(tool.name);
+        for (const auto& [name, base] : strangeNames()) {
+            SCOPED_TRACE(name);
+            TempDir dir;
+            writeFile(dir / name, kHello);
+            hostile::Run r = runTool(tool, dir.path(), {name});
+            EXPECT_EQ(r.exitStatus, 0) << r.out << hostile::describe(r);
+            const std::string output = base + tool.extension;
+            if (std::string(tool.name) == "pseudocpp") {
+                EXPECT_EQ(r.out, "Archivo " + output + " ha sido generado con exito");
+            }
+            EXPECT_TRUE(fileExists(dir / output));
+            EXPECT_EQ(readFile(dir / name), kHello);
+            EXPECT_FALSE(fileExists(dir / "inyectado"));
+        }
+    }
+}
+
+TEST(Files, NamesWithAnyBytesBuildAndRun) {
+    const Tool exe{"pseudoexe", PSEUDOEXE_PATH, ".exe"};
+    for (const auto& [name, base] : strangeNames()) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        writeFile(dir / name, kHello);
+        hostile::Run r = runTool(exe, dir.path(), {name});
+        EXPECT_EQ(r.out, "Ejecutable generado con exito\n") << hostile::describe(r);
+        hostile::Run ran = hostile::run({dir / (base + ".exe")}, dir.path());
+        EXPECT_EQ(ran.out, "hola\n") << hostile::describe(ran);
+        EXPECT_EQ(readFile(dir / name), kHello);
+        EXPECT_FALSE(fileExists(dir / "inyectado"));
+        EXPECT_TRUE(temporaries(dir.path()).empty());
+    }
+}
+
+}  // namespace
