@@ -6,15 +6,15 @@
 
 namespace frontend {
 
-int runTranslatorProgram(int argc, char** argv, const ProgramSpec& spec,
+int runTranslatorProgram(int argc, char** argv, const ProgramDescription& program,
                          const std::function<void(std::FILE*, std::FILE*, const std::string&)>& translate) {
     platform::initConsoleEncoding();
     if (argc < 2) {
-        platform::printMessage(std::string("Uso: ") + spec.name + " <archivo fuente>\n");
+        platform::printMessage(std::string("Uso: ") + program.name + " <archivo fuente>\n");
         return 1;
     }
     platform::TranslationFiles files;
-    if (!platform::openTranslationFiles(argv[1], spec.extension, files)) return 1;
+    if (!platform::openTranslationFiles(argv[1], program.extension, files)) return 1;
     try {
         translate(files.source, files.output, argv[1]);
     } catch (const TranslationError& error) {
@@ -28,7 +28,7 @@ int runTranslatorProgram(int argc, char** argv, const ProgramSpec& spec,
     }
     platform::printMessage("Archivo ");
     platform::printRaw(files.outputPath);
-    platform::printMessage(spec.successEnd);
+    platform::printMessage(program.successEnd);
     return 0;
 }
 

@@ -8,7 +8,7 @@
 
 namespace frontend {
 
-struct ProgramSpec {
+struct ProgramDescription {
     const char* name;             // for the usage line
     const char* extension;        // of the output file: ".cpp", ".adb"
     const char* successEnd;       // what follows the output path in the success message
@@ -16,7 +16,7 @@ struct ProgramSpec {
 
 // Translates argv[1] with `translate(source, output, sourcePath)` and returns the
 // exit status: 0 with the output file written, 1 with one message printed.
-int runTranslatorProgram(int argc, char** argv, const ProgramSpec& spec,
+int runTranslatorProgram(int argc, char** argv, const ProgramDescription& program,
                          const std::function<void(std::FILE*, std::FILE*, const std::string&)>& translate);
 
 }  // namespace frontend
