@@ -11,7 +11,10 @@
 # BUILD_DIR/fuzz/corpus/<target>, which it keeps between runs, and the seeds.
 # A crash, a hang (10 s for one input), a sanitizer report or a failed check
 # makes the exit status non-zero; the input is left in BUILD_DIR/fuzz/artifacts/<target>/.
-# Extra options for libFuzzer can be given in FUZZ_OPTIONS (e.g. "-jobs=2").
+# Extra options for libFuzzer can be given in FUZZ_OPTIONS (e.g. "-seed=1"), and
+# FUZZ_TARGETS can name the targets to run (all of them by default). Each run
+# adds a line to BUILD_DIR/fuzz/runs.tsv (date, target, seconds, executions,
+# new inputs, exit status), so the executions of every target can be added up.
 set -uo pipefail
 
 if [[ $# -lt 1 || ! $1 =~ ^[0-9]+$ || $1 -lt 1 ]]; then
@@ -31,6 +34,7 @@ targets=()
 for program in "$build"/bin/fuzz_*; do
     name=$(basename "$program")
     [[ $name == fuzz_seeds || ! -x $program ]] && continue
+    [[ -n ${FUZZ_TARGETS:-} && " $FUZZ_TARGETS " != *" $name "* ]] && continue
     targets+=("$name")
 done
 if [[ ${#targets[@]} -eq 0 ]]; then
@@ -77,6 +81,10 @@ for name in "${targets[@]}"; do
         "$corpus" "${extra[@]}" >"$artifacts/fuzz.log" 2>&1
     status=$?
     grep -E '^stat::number_of_executed_units|^stat::new_units_added' "$artifacts/fuzz.log" | sed "s/^/   /"
+    executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$artifacts/fuzz.log")
+    added=$(sed -n 's/^stat::new_units_added: *//p' "$artifacts/fuzz.log")
+    printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$(date -u +%FT%TZ)" "$name" "$seconds" "${executions:-0}" \
+        "${added:-0}" "$status" >>"$build/fuzz/runs.tsv"
     if [[ $status -ne 0 ]]; then
         echo "FALLO: $name terminó con estado $status (ver $artifacts/fuzz.log)"
         grep -E 'ERROR|runtime error|fuzz check failed|Test unit written' "$artifacts/fuzz.log" | head -n 20

@@ -1,4 +1,5 @@
 // Character, string and number routines.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -75,7 +76,10 @@ void ZELB_CALL redondear(const ZelbArgument* block, void* result) {
         // One unit of 10 to the -n is beyond any real.
         magnitude = HUGE_VAL;
     } else {
-        magnitude = std::ceil(std::fabs(fraction * scale)) / scale + std::fabs(wholePart);
+        // A non-zero fraction always counts at least one unit of the last place,
+        // also when fraction * scale is too small for a double and comes out 0.
+        const double units = std::max(1.0, std::ceil(std::fabs(fraction * scale)));
+        magnitude = units / scale + std::fabs(wholePart);
     }
     zelb::writeResult<float>(result, static_cast<float>(x < 0.0 ? -magnitude : magnitude));
 }

@@ -264,6 +264,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // More places than a real holds, and units beyond any real.
                       RoundCase{5.0f, 400, 5.0f}, RoundCase{2.5f, 400, 2.5f}, RoundCase{5.0f, -400, 5.0f},
                       RoundCase{2.5f, -400, kInfinity}, RoundCase{-2.5f, -400, -kInfinity},
+                      // A unit that a double still holds, times a fraction too small for one.
+                      RoundCase{2.5e-31f, -310, kInfinity}, RoundCase{-2.1809682e-31f, -310, -kInfinity},
+                      RoundCase{1e-30f, 300, 1e-30f},
                       RoundCase{kInfinity, 2, kInfinity}));
 
 // Also where a unit of the last place is beyond any real (-400), which gives an
