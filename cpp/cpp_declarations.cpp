@@ -1,20 +1,28 @@
 // C++ text of names, types, the program skeleton and declarations.
 
+#include <cstring>
+
 #include "cpp/translator.h"
 #include "frontend/parser.h"
 
 namespace cpp {
 
 void emit(std::FILE* out, const std::string& text) {
-    size_t start = 0;
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == '%' && text[i + 1] == '%') {
-            std::fwrite(text.data() + start, 1, i + 1 - start, out);
-            start = i + 2;
-            ++i;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* start = begin;
+    for (const char* p = begin; p < end;) {
+        p = static_cast<const char*>(std::memchr(p, '%', static_cast<size_t>(end - p)));
+        if (p == nullptr) break;
+        if (p + 1 < end && p[1] == '%') {
+            std::fwrite(start, 1, static_cast<size_t>(p + 1 - start), out);
+            start = p + 2;
+            p += 2;
+        } else {
+            ++p;
         }
     }
-    if (start < text.size()) std::fwrite(text.data() + start, 1, text.size() - start, out);
+    if (start < end) std::fwrite(start, 1, static_cast<size_t>(end - start), out);
 }
 
 std::string Translator::targetName(const std::string& name) {

@@ -28,16 +28,51 @@ void RecordTypeSymbol::addField(FieldEntry field) {
     fields.push_back(std::move(field));
 }
 
+std::size_t SymbolTable::findSlot(const std::string& name, std::uint64_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = hash & mask;
+    while (slots_[i].chain != kEmpty &&
+           !(slots_[i].hash == hash && equalsIgnoreCase(chains_[slots_[i].chain].name, name)))
+        i = (i + 1) & mask;
+    return i;
+}
+
 const SymbolTable::Chain* SymbolTable::chainOf(const std::string& name) const {
-    auto it = chains_.find(name);
-    return it == chains_.end() ? nullptr : &it->second;
+    const Slot& slot = slots_[findSlot(name, NameHash()(name))];
+    return slot.chain == kEmpty ? nullptr : &chains_[slot.chain].symbols;
+}
+
+SymbolTable::Chain& SymbolTable::chainFor(const std::string& name) {
+    const std::uint64_t hash = NameHash()(name);
+    std::size_t i = findSlot(name, hash);
+    if (slots_[i].chain == kEmpty) {
+        // At most half the slots are taken, so probes stay short.
+        if ((chains_.size() + 1) * 2 > slots_.size()) {
+            grow();
+            i = findSlot(name, hash);
+        }
+        slots_[i] = Slot{hash, static_cast<std::uint32_t>(chains_.size())};
+        chains_.push_back(NameChain{name, {}});
+    }
+    return chains_[slots_[i].chain].symbols;
+}
+
+void SymbolTable::grow() {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    const std::size_t mask = slots_.size() - 1;
+    for (const Slot& slot : old) {
+        if (slot.chain == kEmpty) continue;
+        std::size_t i = slot.hash & mask;
+        while (slots_[i].chain != kEmpty) i = (i + 1) & mask;
+        slots_[i] = slot;
+    }
 }
 
 void SymbolTable::insertSymbol(const std::string& name, Symbol* symbol) {
-    const std::string& key = name;
     if (symbol->kind() == SYM_VARIABLE && static_cast<VariableSymbol*>(symbol)->level > 0)
-        scoped_.emplace_back(key, static_cast<VariableSymbol*>(symbol));
-    chains_[key].push_back(symbol);
+        scoped_.emplace_back(name, static_cast<VariableSymbol*>(symbol));
+    chainFor(name).push_back(symbol);
 }
 
 VariableSymbol* SymbolTable::lookupVariable(const std::string& name, int level) const {
@@ -69,19 +104,21 @@ SubprogramSymbol* SymbolTable::lookupSubprogram(const std::string& name) const {
 void SymbolTable::removeLevel(int level) {
     if (level <= 0) {
         // Program-level variables are never removed by the translators; walk everything.
-        for (auto& [key, chain] : chains_)
-                chain.erase(std::remove_if(chain.begin(), chain.end(),
-                                           [level](Symbol* s) {
-                                               return s->kind() == SYM_VARIABLE &&
-                                                      static_cast<VariableSymbol*>(s)->level == level;
-                                           }),
-                            chain.end());
+        for (NameChain& entry : chains_) {
+            Chain& chain = entry.symbols;
+            chain.erase(std::remove_if(chain.begin(), chain.end(),
+                                       [level](Symbol* s) {
+                                           return s->kind() == SYM_VARIABLE &&
+                                                  static_cast<VariableSymbol*>(s)->level == level;
+                                       }),
+                        chain.end());
+        }
         return;
     }
     auto keep = scoped_.begin();
     for (auto& entry : scoped_) {
         if (entry.second->level != level) { *keep++ = entry; continue; }
-        Chain& chain = chains_[entry.first];
+        Chain& chain = chainFor(entry.first);
         chain.erase(std::find(chain.begin(), chain.end(), entry.second));
     }
     scoped_.erase(keep, scoped_.end());

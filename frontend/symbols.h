@@ -122,13 +122,30 @@ public:
 private:
     using Chain = std::vector<Symbol*>;  // one name's entries, oldest first
 
-    const Chain* chainOf(const std::string& name) const;
-
     // The entries of one name in a bucket keep their order of insertion, which
     // is all a scan of the bucket could observe; so the table is indexed by the
-    // lower-case name directly, and a program with very many names keeps its
-    // lookups fast. `bucketOf` still tells the bucket of a name.
-    std::unordered_map<std::string, Chain, NameHash, NameEqual> chains_;
+    // name without regard to case directly, and a program with very many names
+    // keeps its lookups fast. `bucketOf` still tells the bucket of a name.
+    struct NameChain {
+        std::string name;  // as first inserted
+        Chain symbols;
+    };
+    // Open addressing with linear probing over a power-of-two number of slots,
+    // each keeping its name's full hash so that names are compared only when
+    // the hashes agree.
+    static constexpr std::uint32_t kEmpty = UINT32_MAX;
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::uint32_t chain = kEmpty;
+    };
+
+    const Chain* chainOf(const std::string& name) const;
+    Chain& chainFor(const std::string& name);  // made when missing
+    std::size_t findSlot(const std::string& name, std::uint64_t hash) const;
+    void grow();
+
+    std::vector<Slot> slots_ = std::vector<Slot>(64);
+    std::vector<NameChain> chains_;
     std::vector<std::pair<std::string, VariableSymbol*>> scoped_;  // variables of level > 0
     std::deque<std::unique_ptr<Symbol>> owned_;
     std::deque<TypeDescriptor> types_;
