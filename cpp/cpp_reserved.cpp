@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "cpp/translator.h"
@@ -23,6 +24,13 @@ bool isTargetReserved(const std::string& name) {
         "std", "cout", "cin", "cprintf", "gets",
     };
     return words.count(name) != 0;
+}
+
+bool isLibraryName(const std::string& name) {
+    static const std::unordered_set<std::string_view> names = {
+#include "cpp/cpp_library_names.inc"
+    };
+    return names.count(name) != 0;
 }
 
 }  // namespace cpp

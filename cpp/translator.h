@@ -16,6 +16,10 @@ enum class ProgramHead { Standard, WithoutTimeInclude };
 
 // Names that cannot stand unchanged in the generated C++ (exact, case-sensitive).
 bool isTargetReserved(const std::string& name);
+// Names the headers of a generated program already declare (library functions,
+// macros, std:: names such as time, y1, EOF or max), which a program cannot
+// declare again at global scope (exact, case-sensitive).
+bool isLibraryName(const std::string& name);
 
 // Writes `text` to `out`, each "%%" as one "%".
 void emit(std::FILE* out, const std::string& text);

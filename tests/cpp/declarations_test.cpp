@@ -65,6 +65,10 @@ INSTANTIATE_TEST_SUITE_P(Variables, Declarations, testing::Values(
     Row{"entero a\n\n// nada\nreal b\n\ninicio\nfin\n", "int a;\nfloat b;\n"},
     Row{"entero int, Long, class, cin, string, Gets\ninicio\nfin\n", "int INT, Long, CLASS, CIN, STRING, Gets;\n"},
     Row{"entero fda, longitud\ninicio\nfin\n", "int fda, longitud;\n"},  // variables may take built-in names
+    // names the program's headers declare: in capitals, or with one capital when
+    // the capitals are taken too
+    Row{"entero y1, time, max, data, EOF, NAN, total\ninicio\nfin\n",
+        "int Y1, TIME, MAX, DATA, Eof, Nan, total;\n"},
     Row{"registro Dato\nentero n\nfin registro\nentero Dato\ninicio\nfin\n", "struct Dato {\n\tint n;\n};\nint Dato;\n"},
     Row{"archivo secuencial f\ninicio\nfin\n", "Error: 32, Linea=0, Se esperaba la palabra 'inicio'"},
     Row{"entero a b\ninicio\nfin\n", "Error: 1, Linea=0, Se esperaba fin de linea"},

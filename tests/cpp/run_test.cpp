@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "frontend/scanner.h"
 #include "support/cpp_translation.h"
 #include "support/known.h"
 #include "support/run_program.h"
@@ -34,8 +36,8 @@ std::vector<std::string> environment() {
 
 class GeneratedPrograms : public testing::TestWithParam<RunCase> {};
 
-TEST_P(GeneratedPrograms, BehaveAsTheSourceSays) {
-    const RunCase& c = GetParam();
+// Translates, builds and runs `c` in a fresh directory, and compares its output.
+void expectRunsAsSaid(const RunCase& c) {
     TempDir dir;
     testsupport::Translation t = testsupport::translate(c.source);
     ASSERT_EQ(t.error, "");
@@ -52,6 +54,8 @@ TEST_P(GeneratedPrograms, BehaveAsTheSourceSays) {
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.out, c.expected) << t.output;
 }
+
+TEST_P(GeneratedPrograms, BehaveAsTheSourceSays) { expectRunsAsSaid(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Mended, GeneratedPrograms, testing::Values(
     RunCase{"CadenaComparisonsCompareTexts",
@@ -138,5 +142,55 @@ INSTANTIATE_TEST_SUITE_P(Mended, GeneratedPrograms, testing::Values(
             "fin\n",
             "", "hola ana|hola eva|hola ana!?|8|6|4|6|ana|igual"}),
     [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+
+// Every name the program's headers already declare can still name a variable
+// of the program: each one below is declared, given its number and added up.
+// Names that differ only in case are one source name, so they go to a second
+// program.
+TEST(LibraryNames, EveryOneCanNameAVariable) {
+    static const char* const kNames[] = {
+#include "cpp/cpp_library_names.inc"
+    };
+    std::vector<std::vector<std::string>> programs(1);
+    std::set<std::string> seen;
+    for (const char* name : kNames) {
+        if (frontend::keywordCode(name) != 0) continue;  // not a name in the source language
+        size_t i = 0;
+        while (!seen.insert(std::to_string(i) + ":" + frontend::lowerAscii(name)).second) ++i;
+        if (programs.size() <= i) programs.resize(i + 1);
+        programs[i].push_back(name);
+    }
+    ASSERT_GT(programs[0].size(), 1000u);
+    for (const std::vector<std::string>& names : programs) {
+        std::string declarations, body;
+        long total = 0;
+        for (size_t i = 0; i < names.size(); ++i) {
+            declarations += "entero " + names[i] + "\n";
+            body += names[i] + " <- " + std::to_string(i + 1) + "\nsuma_de_todos <- suma_de_todos + " + names[i] + "\n";
+            total += static_cast<long>(i + 1);
+        }
+        std::string source = declarations + "entero suma_de_todos\ninicio\nsuma_de_todos <- 0\n" + body +
+                             "escriba suma_de_todos\nfin\n";
+        std::string expected = std::to_string(total);
+        expectRunsAsSaid(RunCase{"names", source.c_str(), "", expected.c_str()});
+    }
+}
+
+// The same names for record types, fields, subprograms and parameters.
+TEST(LibraryNames, NameTypesFieldsAndSubprograms) {
+    expectRunsAsSaid(RunCase{
+        "kinds",
+        "registro stat\nentero errno, NULL, y1\ncadena[5] stdin\nfin registro\n"
+        "registro FILE\nstat tm\nfin registro\n"
+        "FILE EOF\nentero time, index, main, exit\n"
+        "funcion max(entero a, entero time): entero\ninicio\nsi a > time entonces\nretorne a\nfin si\nretorne time\nfin\n"
+        "procedimiento remove(var entero index, real pow)\ninicio\nindex <- index + 1\nfin\n"
+        "inicio\n"
+        "EOF.tm.errno <- 4\nEOF.tm.NULL <- 5\nEOF.tm.y1 <- max(EOF.tm.errno, EOF.tm.NULL)\nEOF.tm.stdin <- \"abc\"\n"
+        "time <- 1\nindex <- 2\nmain <- 3\nexit <- 0\nllamar remove(exit, 2.5)\n"
+        "escriba EOF.tm.y1, \" \", EOF.tm.stdin, \" \", time + index + main + exit\n"
+        "fin\n",
+        "", "5 abc 7"});
+}
 
 }  // namespace
