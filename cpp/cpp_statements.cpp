@@ -36,7 +36,7 @@ std::string Translator::assignment(int depth, const VarRef& target, const ExprRe
     const std::string& V = target.text;
     const std::string& E = value.text;
     int t = target.type.kind, s = value.type.kind;
-    if (t == s && (t == TY_ENTERO || t == TY_BOOLEANO || t == TY_REAL)) return I + V + " = " + E + ";\n";
+    if (t == s && (t == TY_ENTERO || t == TY_BOOLEANO || t == TY_REAL)) return cat(I, V, " = ", E, ";\n");
     if (t == TY_ENTERO && s == TY_REAL)
         return I + V + (value.isVariable ? " = (int)" + E : " = (int)(" + E + ")") + ";\n";
     if (t == TY_REAL && s == TY_ENTERO)
@@ -58,8 +58,8 @@ std::string Translator::assignment(int depth, const VarRef& target, const ExprRe
 std::string Translator::ifStatement(int depth, const ExprResult& cond, const std::string& thenBody, bool hasElse,
                                     const std::string& elseBody) {
     const std::string I = ind(depth);
-    std::string text = I + "if (" + cond.text + ") {\n" + thenBody + I + "}\n";
-    if (hasElse) text += I + "else {\n" + elseBody + I + "}\n";
+    std::string text = cat(I, "if (", cond.text, ") {\n", thenBody, I, "}\n");
+    if (hasElse) text += cat(I, "else {\n", elseBody, I, "}\n");
     return text;
 }
 
@@ -76,24 +76,24 @@ std::string Translator::caseStatement(int depth, const VarRef& selector, const s
             const CaseLabel& label = groups[g].labels[i];
             if (i > 0) cond += " || ";
             if (label.isRange)
-                cond += "(" + V + " >= " + value(label.low) + " && " + V + " <= " + value(label.high) + ")";
+                cond += cat("(", V, " >= ", value(label.low), " && ", V, " <= ", value(label.high), ")");
             else
-                cond += V + " == " + value(label.low);
+                cond += cat(V, " == ", value(label.low));
         }
-        text += I + (g == 0 ? "if (" : "else if (") + cond + "){\n" + groups[g].body + I + "}\n";
+        text += cat(I, g == 0 ? "if (" : "else if (", cond, "){\n", groups[g].body, I, "}\n");
     }
-    if (hasElse) text += I + "else {\n" + elseBody + I + "}\n";
+    if (hasElse) text += cat(I, "else {\n", elseBody, I, "}\n");
     return text;
 }
 
 std::string Translator::whileStatement(int depth, const ExprResult& cond, const std::string& body) {
     const std::string I = ind(depth);
-    return I + "while (" + cond.text + ") {\n" + body + I + "}\n";
+    return cat(I, "while (", cond.text, ") {\n", body, I, "}\n");
 }
 
 std::string Translator::repeatStatement(int depth, const std::string& body, const ExprResult& cond) {
     const std::string I = ind(depth);
-    return I + "do {\n" + body + I + "} while (!(" + cond.text + "));\n";
+    return cat(I, "do {\n", body, I, "} while (!(", cond.text, "));\n");
 }
 
 std::string Translator::forStatement(int depth, const VarRef& var, const ExprResult& from, const ExprResult& to,
@@ -102,7 +102,7 @@ std::string Translator::forStatement(int depth, const VarRef& var, const ExprRes
     const std::string& V = var.text;
     // The end expression stands under "<=": a looser text keeps its own grouping.
     std::string end = to.binding >= 9 ? "(" + to.text + ")" : valueText(to);
-    return I + "for(" + V + " = " + valueText(from) + "; " + V + " <= " + end + "; " + V + "++){\n" + body + I + "}\n";
+    return cat(I, "for(", V, " = ", valueText(from), "; ", V, " <= ", end, "; ", V, "++){\n", body, I, "}\n");
 }
 
 std::string Translator::readConsole(int depth, const VarRef& target) {
@@ -144,8 +144,8 @@ std::string Translator::writeConsole(int depth, const std::vector<ExprResult>& v
         }
     }
     const std::string I = ind(depth);
-    if (args.empty()) return I + "cprintf(\"" + fmt + "\");\n";
-    return I + "cprintf(\"" + fmt + "\", " + args + ");\n";
+    if (args.empty()) return cat(I, "cprintf(\"", fmt, "\");\n");
+    return cat(I, "cprintf(\"", fmt, "\", ", args, ");\n");
 }
 
 std::string Translator::returnStatement(int depth, const SubprogramSymbol&, const ExprResult* value) {

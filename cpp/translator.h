@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "frontend/backend.h"
 
@@ -20,6 +21,15 @@ bool isTargetReserved(const std::string& name);
 // macros, std:: names such as time, y1, EOF or max), which a program cannot
 // declare again at global scope (exact, case-sensitive).
 bool isLibraryName(const std::string& name);
+
+// Joins pieces of text (strings and literals) with a single allocation.
+template <class... Pieces>
+std::string cat(const Pieces&... pieces) {
+    std::string text;
+    text.reserve((std::string_view(pieces).size() + ...));
+    (text.append(std::string_view(pieces)), ...);
+    return text;
+}
 
 // Writes `text` to `out`, each "%%" as one "%".
 void emit(std::FILE* out, const std::string& text);
