@@ -241,6 +241,12 @@ void Translator::appendArgument(CallArguments& args, const ExprResult& arg, cons
         // copy of a literal or a computed text, with room for its declared size.
         std::string source = arg.isLiteral ? stringLiteral(arg.text) : "(" + arg.text + ")";
         text = "&string(" + source + ").append(" + std::to_string(cppSize(param.type)) + ", '\\0')[0]";
+    } else if (arg.type.kind == TY_CADENA && param.type.kind == TY_CADENA && !sub.isBuiltin &&
+               arg.type.size < param.type.size) {
+        // A shorter cadena variable: the callee, which may write as many characters
+        // as its parameter holds, gets a buffer of that size (see the kit's conio.h).
+        text = cat("__pseudokit::CadenaArgument<", std::to_string(cppSize(param.type)), ">(", arg.text, ", ",
+                   std::to_string(arg.type.size), ", ", param.byReference ? "true" : "false", ")");
     }
     if (!args.listText.empty() || !args.results.empty()) args.listText += ", ";
     args.listText += text;

@@ -34,6 +34,37 @@ void textbackground(int color);
    -1 at the end of the input. */
 int getch();
 
+namespace __pseudokit {
+
+/* A cadena variable given to a cadena parameter declared longer than it: the
+   callee gets a buffer of the parameter's size that holds the variable's text,
+   so that it never writes past the variable. For a var parameter the text is
+   copied back, cut to the variable's size, when the call's statement ends. */
+template <unsigned long Size> class CadenaArgument {
+public:
+    CadenaArgument(char* variable, unsigned long variableSize, bool copyBack)
+        : variable_(variable), variableSize_(variableSize), copyBack_(copyBack) {
+        strncpy(buffer_, variable, variableSize);
+        buffer_[variableSize - 1] = '\0';
+    }
+    CadenaArgument(const CadenaArgument&) = delete;
+    CadenaArgument& operator=(const CadenaArgument&) = delete;
+    ~CadenaArgument() {
+        if (!copyBack_) return;
+        strncpy(variable_, buffer_, variableSize_);
+        variable_[variableSize_ - 1] = '\0';
+    }
+    operator char*() { return buffer_; }
+
+private:
+    char buffer_[Size] = {};
+    char* variable_;
+    unsigned long variableSize_;
+    bool copyBack_;
+};
+
+}  /* namespace __pseudokit */
+
 }  /* extern "C++" */
 
 /* `void main()` is not C++; the program's main is renamed and the kit library's

@@ -140,7 +140,22 @@ INSTANTIATE_TEST_SUITE_P(Mended, GeneratedPrograms, testing::Values(
             "escriba \"|\", longitud(\"abc\" + s), \"|\", largo(\"pepe\"), \"|\", largo(s + s), \"|\", s\n"
             "si saludo(s) = \"hola ana\" entonces\nescriba \"|igual\"\nfin si\n"
             "fin\n",
-            "", "hola ana|hola eva|hola ana!?|8|6|4|6|ana|igual"}),
+            "", "hola ana|hola eva|hola ana!?|8|6|4|6|ana|igual"},
+    // A parameter declared longer than the variable given to it never writes past
+    // the variable; a value parameter leaves it as it was.
+    RunCase{"ShorterCadenaArgumentsStayInBounds",
+            "cadena[5] corto\ncadena[40] largo\n"
+            "procedimiento cambiar(cadena[30] s)\ninicio\ns <- \"otro texto muy largo aqui\"\nescriba s, \"|\"\nfin\n"
+            "procedimiento llenar(var cadena[30] s)\ninicio\nlea s\nfin\n"
+            "procedimiento pasar(var cadena[30] s)\ninicio\nllamar llenar(s)\ns[1] <- 'U'\nfin\n"
+            "inicio\n"
+            "corto <- \"abc\"\nlargo <- \"intacto\"\n"
+            "llamar cambiar(corto)\nescriba corto, \"|\", largo, \"|\"\n"
+            "llamar llenar(corto)\nescriba corto, \"|\", largo, \"|\"\n"
+            "llamar pasar(corto)\nescriba corto, \"|\", largo\n"
+            "fin\n",
+            "una linea bastante larga para corto\notra linea larga\n",
+            "otro texto muy largo aqui|abc|intacto|una l|intacto|Utra |intacto"}),
     [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 
 // Every name the program's headers already declare can still name a variable
