@@ -141,6 +141,17 @@ INSTANTIATE_TEST_SUITE_P(Mended, GeneratedPrograms, testing::Values(
             "si saludo(s) = \"hola ana\" entonces\nescriba \"|igual\"\nfin si\n"
             "fin\n",
             "", "hola ana|hola eva|hola ana!?|8|6|4|6|ana|igual"},
+    // A length is a signed entero: differences may be negative.
+    RunCase{"LengthsAreSignedEnteros",
+            "cadena[10] a, b\nentero i\n"
+            "inicio\n"
+            "a <- \"ab\"\nb <- \"abcde\"\n"
+            "si longitud(a) - longitud(b) < 0 entonces\nescriba \"menor|\"\nfin si\n"
+            "escriba longitud(a) - longitud(b), \"|\", (longitud(a) - 10) div 2, \"|\"\n"
+            "a <- \"\"\ni <- 0\nmientras i < longitud(a) - 1 haga\ni <- i + 1\nfin mientras\n"
+            "escriba i, \"|\", longitud(b + \"xy\")\n"
+            "fin\n",
+            "", "menor|-3|-4|0|7"},
     // A parameter declared longer than the variable given to it never writes past
     // the variable; a value parameter leaves it as it was.
     RunCase{"ShorterCadenaArgumentsStayInBounds",
