@@ -11,6 +11,10 @@
 #include <time.h>
 
 #ifdef __cplusplus
+#include <iostream>
+#endif
+
+#ifdef __cplusplus
 extern "C++" {
 
 namespace __pseudokit {
@@ -63,6 +67,21 @@ private:
     bool copyBack_;
 };
 
+/* Standard input as lea reads it (generated programs write cin, which names
+   this object). A number that cannot be read does not leave the input failed
+   for every later lea: letters give 0, a number beyond the type its nearest
+   limit, and the rest of that line is dropped, so the next lea reads the next
+   line. At the end of the input a number reads as 0 and a character as the
+   zero character, so a loop that reads until a 0 comes to its end. */
+class ConsoleInput : public std::istream {
+public:
+    ConsoleInput();
+};
+ConsoleInput& operator>>(ConsoleInput& in, int& value);
+ConsoleInput& operator>>(ConsoleInput& in, float& value);
+ConsoleInput& operator>>(ConsoleInput& in, char& value);
+extern ConsoleInput consoleInput;
+
 }  /* namespace __pseudokit */
 
 }  /* extern "C++" */
@@ -70,6 +89,7 @@ private:
 /* `void main()` is not C++; the program's main is renamed and the kit library's
    real main calls it. */
 #define main __pseudokit_main
+#define cin __pseudokit::consoleInput
 
 #endif  /* __cplusplus */
 

@@ -8,7 +8,9 @@
 
 #ifdef __cplusplus
 #include <cstdio>
+#include <string.h>
 #include <string>
+#include <type_traits>
 
 extern "C++" {
 
@@ -25,10 +27,24 @@ template <class T> struct LineCapacity { static constexpr __SIZE_TYPE__ value = 
 template <__SIZE_TYPE__ N> struct LineCapacity<char[N]> { static constexpr __SIZE_TYPE__ value = N; };
 template <class T> struct LineCapacity<T&> : LineCapacity<T> {};
 
+/* The characters of a char array that holds no zero byte (a record read from a
+   file that holds no such record), with a zero after them. The copy lives until
+   many more have been made, well beyond the statement that asked for it. */
+const char* terminatedCopy(const char* text, __SIZE_TYPE__ size);
+
 /* An argument handed on to a printf-style function: a string object (the text
    of a concatenation) becomes its characters, which is what "%s" expects; the
-   old compiler's string class happened to pass as a pointer to them. */
-template <class T> inline const T& formatArgument(const T& value) { return value; }
+   old compiler's string class happened to pass as a pointer to them. A char
+   array is read no further than its end. */
+template <class T> inline decltype(auto) formatArgument(const T& value) {
+    if constexpr (std::is_array_v<T> && std::is_same_v<std::remove_cv_t<std::remove_extent_t<T>>, char>) {
+        constexpr __SIZE_TYPE__ size = std::extent_v<T>;
+        const char* text = value;
+        return memchr(text, 0, size) != nullptr ? text : terminatedCopy(text, size);
+    } else {
+        return (value);
+    }
+}
 inline const char* formatArgument(const std::string& text) { return text.c_str(); }
 
 }  // namespace __pseudokit

@@ -7,10 +7,37 @@
 
 #ifdef __cplusplus
 #include <string>
+#include <type_traits>
 
 extern "C++" {
 /* The length of a computed text (a string object) up to its first zero, as for an array. */
 inline size_t strlen(const std::string& text) { return strlen(text.c_str()); }
+
+namespace __pseudokit {
+/* A text as longitud and the comparisons read it: a char array up to its first
+   zero or its end, whichever comes first (a record read from a file that holds
+   no such record may have no zero in it); a pointer or a string object up to
+   its first zero. */
+struct TextView {
+    const char* data;
+    size_t length;
+};
+template <class T> inline TextView textView(const T& text) {
+    if constexpr (std::is_array_v<T>) {
+        return {text, strnlen(text, std::extent_v<T>)};
+    } else {
+        const char* data = text;
+        return {data, strlen(data)};
+    }
+}
+inline TextView textView(const std::string& text) { return {text.c_str(), strlen(text.c_str())}; }
+template <class A, class B> inline int compareTexts(const A& a, const B& b) {
+    const TextView x = textView(a), y = textView(b);
+    const int order = memcmp(x.data, y.data, x.length < y.length ? x.length : y.length);
+    if (order != 0) return order;
+    return x.length < y.length ? -1 : x.length > y.length ? 1 : 0;
+}
+}  // namespace __pseudokit
 inline int strnicmp(const char* a, const char* b, size_t count) { return strncasecmp(a, b, count); }
 inline int stricmp(const char* a, const char* b) { return strcasecmp(a, b); }
 }  /* extern "C++" */
@@ -18,7 +45,9 @@ inline int stricmp(const char* a, const char* b) { return strcasecmp(a, b); }
 /* A length is an entero in the language: longitud(a) - longitud(b) may be
    negative and compares as a signed number, where the size_t of C would wrap
    around (longitud(s) - 1 < 0 would never hold). */
-#define strlen(text) (static_cast<int>(strlen(text)))
+#define strlen(text) (static_cast<int>(__pseudokit::textView(text).length))
+/* strcmp(a, b) in a comparison of cadenas reads no array past its end. */
+#define strcmp(a, b) (__pseudokit::compareTexts(a, b))
 #endif
 
 #endif  /* PSEUDOKIT_STRING_H */

@@ -1,5 +1,7 @@
-// Console line input for generated programs.
+// Console line input for generated programs, and texts of char arrays.
 #include <stdio.h>
+
+#include <string>
 
 namespace __pseudokit {
 
@@ -22,6 +24,14 @@ char* readLine(char* dest, __SIZE_TYPE__ capacity) {
     if (c == '\n' && lastStoredIsCr) --length;
     dest[length] = '\0';
     return readAny ? dest : nullptr;
+}
+
+const char* terminatedCopy(const char* text, __SIZE_TYPE__ size) {
+    static std::string copies[64];
+    static unsigned next = 0;
+    std::string& copy = copies[next++ % 64];
+    copy.assign(text, size);
+    return copy.c_str();
 }
 
 }  // namespace __pseudokit

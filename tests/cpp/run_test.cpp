@@ -152,6 +152,19 @@ INSTANTIATE_TEST_SUITE_P(Mended, GeneratedPrograms, testing::Values(
             "escriba i, \"|\", longitud(b + \"xy\")\n"
             "fin\n",
             "", "menor|-3|-4|0|7"},
+    // A cadena read from a file that holds no zero byte for it is its bytes and no
+    // more, for escriba, escribir, longitud and comparisons alike.
+    RunCase{"UnterminatedCadenasReadNoFurther",
+            "registro R\ncadena[3] c\nfin registro\ntipo FC es archivo de caracter\ntipo FR es archivo de R\n"
+            "tipo FT es archivo secuencial\nFC fc\nFR fr\nFT ft\nR r\nentero i\ncadena[20] t\n"
+            "inicio\n"
+            "abrir \"x.dat\" como fc para escritura\npara i <- 1 hasta 8 haga\nescribir fc, 'a'\nfin para\ncerrar fc\n"
+            "abrir \"x.dat\" como fr\nleer fr, r\ncerrar fr\n"
+            "escriba r.c, \"|\", longitud(r.c), \"|\", r.c = \"aaaa\", \"|\", r.c < \"aaaab\", \"|\"\n"
+            "abrir \"t.txt\" como ft para escritura\nescribir ft, r.c\ncerrar ft\n"
+            "abrir \"t.txt\" como ft\nleer ft, t\ncerrar ft\nescriba t\n"
+            "fin\n",
+            "", "aaaa|4|VERDADERO|VERDADERO|aaaa"},
     // A parameter declared longer than the variable given to it never writes past
     // the variable; a value parameter leaves it as it was.
     RunCase{"ShorterCadenaArgumentsStayInBounds",

@@ -116,11 +116,14 @@ TEST_F(HostileInput, ConsoleReads) {
         // Letters where a number is expected: the number is 0 and the line is
         // dropped, so the reads after it take the lines after it.
         {"letters for a number", "hola\nabc\n2.5\nadios\n1\n", {},
-         "s=[hola]\nn=0\nr=2.5000000000\ns=[adios]\nb=VERDADERO\n",
-         "KNOWN: after letters for an entero every later lea reads nothing (cin stays failed)"},
-        {"letters for a number, survived", "hola\nabc\n2.5\nadios\n1\n"},
+         "s=[hola]\nn=0\nr=2.5000000000\ns=[adios]\nb=VERDADERO\n"},
+        // The letters left after a number are the next read's: that one gives 0.
+        {"letters after a number on its line", "hola\n12abc\nxyz\nadios\n1\n", {},
+         "s=[hola]\nn=12\nr=0.0000000000\ns=[xyz]\nb=FALSO\n"},
         {"10,000 letters for every number", kLong + "\n" + kLong + "\n" + kLong + "\n" + kLong + "\n" + kLong + "\n"},
-        {"a number too big for an entero", "hola\n99999999999999999999\n2.5\nadios\n1\n"},
+        // A number beyond an entero gives its limit, and the reads go on.
+        {"a number too big for an entero", "hola\n99999999999999999999\n2.5\nadios\n1\n", {},
+         "s=[hola]\nn=2147483647\nr=2.5000000000\ns=[adios]\nb=VERDADERO\n"},
     });
 }
 
@@ -154,10 +157,6 @@ TEST_F(HostileInput, ConsoleLinesUntilTheEnd) {
     });
 }
 
-const char* const kEndKeepsTheNumber =
-    "KNOWN: at the end of the input a lea of a number leaves the variable as it was "
-    "(cin >> n extracts nothing), so a loop that waits for a 0 never ends";
-
 // Numbers until a 0, the classic reading loop.
 TEST_F(HostileInput, ConsoleNumbersUntilZero) {
     const std::string exe = build("numeros",
@@ -173,13 +172,13 @@ TEST_F(HostileInput, ConsoleNumbersUntilZero) {
     runCases(exe, {
         {"ordinary input", "5\n7\n0\n", {}, "suma=12"},
         {"empty input", "", {}, "suma=0"},
-        {"no 0 before the end", "5\n7\n", {}, "suma=12", kEndKeepsTheNumber},
-        {"no 0 and no line end at the end", "5\n7", {}, "suma=12", kEndKeepsTheNumber},
-        {"letters", "5\nabc\n7\n0\n"},
-        {"a 10,000-character line", "5\n" + kLong + "\n0\n"},
-        {"10,000 digits", "5\n" + std::string(10000, '9') + "\n0\n", {}, nullptr,
-         "KNOWN: after a number too big for an entero every later lea keeps the variable's value "
-         "(2147483647), so this loop never ends"},
+        // At the end of the input a number reads as 0, which ends the loop.
+        {"no 0 before the end", "5\n7\n", {}, "suma=12"},
+        {"no 0 and no line end at the end", "5\n7", {}, "suma=12"},
+        // Letters read as 0 too.
+        {"letters", "5\nabc\n7\n0\n", {}, "suma=5"},
+        {"a 10,000-character line", "5\n" + kLong + "\n0\n", {}, "suma=5"},
+        {"10,000 digits", "5\n" + std::string(10000, '9') + "\n0\n", {}, "suma=-2147483644"},
         // An entero wraps around, as on the 32-bit platform the programs come from.
         {"numbers that add up beyond an entero", "2147483647\n2147483647\n0\n", {}, "suma=-2"},
     });
@@ -353,9 +352,9 @@ TEST_F(HostileInput, RecordFiles) {
         {"empty file", "", {{"fichas.dat", ""}}, "leidas=0"},
         {"missing file", "", {}, "leidas=0"},
         {"a last record cut short", "", {{"fichas.dat", ana + luis.substr(0, 5)}}},
-        {"a text file read as records", "", {{"fichas.dat", kLong + "\n"}}, nullptr,
-         "KNOWN: a record read from a file that holds no zero byte leaves its cadena without an end, "
-         "and escriba reads past the record"},
+        // Records whose cadena holds no zero byte: escriba prints the cadena's
+        // bytes and no more.
+        {"a text file read as records", "", {{"fichas.dat", kLong + "\n"}}},
     });
 }
 
