@@ -31,18 +31,27 @@ void RecordTypeSymbol::addField(FieldEntry field) {
 std::size_t SymbolTable::findSlot(const std::string& name, std::uint64_t hash) const {
     const std::size_t mask = slots_.size() - 1;
     std::size_t i = hash & mask;
-    while (slots_[i].chain != kEmpty &&
-           !(slots_[i].hash == hash && equalsIgnoreCase(chains_[slots_[i].chain].name, name)))
-        i = (i + 1) & mask;
-    return i;
+    for (;; i = (i + 1) & mask) {
+        const Slot& slot = slots_[i];
+        if (slot.chain == kEmpty) return i;
+        if (slot.hash != hash) continue;
+        const std::string& held = slot.first != nullptr ? slot.first->name : chains_[slot.chain].name;
+        if (equalsIgnoreCase(held, name)) return i;
+    }
 }
 
-const SymbolTable::Chain* SymbolTable::chainOf(const std::string& name) const {
+template <class Accept>
+Symbol* SymbolTable::find(const std::string& name, Accept accept) const {
     const Slot& slot = slots_[findSlot(name, NameHash()(name))];
-    return slot.chain == kEmpty ? nullptr : &chains_[slot.chain].symbols;
+    if (slot.first == nullptr) return nullptr;
+    if (accept(slot.first)) return slot.first;
+    const Chain& chain = chains_[slot.chain].symbols;
+    for (size_t i = 1; i < chain.size(); ++i)
+        if (accept(chain[i])) return chain[i];
+    return nullptr;
 }
 
-SymbolTable::Chain& SymbolTable::chainFor(const std::string& name) {
+SymbolTable::Slot& SymbolTable::slotFor(const std::string& name) {
     const std::uint64_t hash = NameHash()(name);
     std::size_t i = findSlot(name, hash);
     if (slots_[i].chain == kEmpty) {
@@ -51,10 +60,10 @@ SymbolTable::Chain& SymbolTable::chainFor(const std::string& name) {
             grow();
             i = findSlot(name, hash);
         }
-        slots_[i] = Slot{hash, static_cast<std::uint32_t>(chains_.size())};
+        slots_[i] = Slot{hash, nullptr, static_cast<std::uint32_t>(chains_.size())};
         chains_.push_back(NameChain{name, {}});
     }
-    return chains_[slots_[i].chain].symbols;
+    return slots_[i];
 }
 
 void SymbolTable::grow() {
@@ -72,23 +81,21 @@ void SymbolTable::grow() {
 void SymbolTable::insertSymbol(const std::string& name, Symbol* symbol) {
     if (symbol->kind() == SYM_VARIABLE && static_cast<VariableSymbol*>(symbol)->level > 0)
         scoped_.emplace_back(name, static_cast<VariableSymbol*>(symbol));
-    chainFor(name).push_back(symbol);
+    Slot& slot = slotFor(name);
+    Chain& chain = chains_[slot.chain].symbols;
+    chain.push_back(symbol);
+    slot.first = chain.front();
 }
 
 VariableSymbol* SymbolTable::lookupVariable(const std::string& name, int level) const {
-    if (const Chain* chain = chainOf(name))
-        for (Symbol* s : *chain)
-            if (s->kind() == SYM_VARIABLE && static_cast<VariableSymbol*>(s)->level == level)
-                return static_cast<VariableSymbol*>(s);
-    return nullptr;
+    return static_cast<VariableSymbol*>(find(name, [level](const Symbol* s) {
+        return s->kind() == SYM_VARIABLE && static_cast<const VariableSymbol*>(s)->level == level;
+    }));
 }
 
 Symbol* SymbolTable::lookupByKind(int kind, const std::string& name) const {
     if (kind != SYM_RECORD_TYPE && kind != SYM_NAMED_TYPE && kind != SYM_SUBPROGRAM) return nullptr;
-    if (const Chain* chain = chainOf(name))
-        for (Symbol* s : *chain)
-            if (s->kind() == kind) return s;
-    return nullptr;
+    return find(name, [kind](const Symbol* s) { return s->kind() == kind; });
 }
 
 RecordTypeSymbol* SymbolTable::lookupRecordType(const std::string& name) const {
@@ -102,24 +109,25 @@ SubprogramSymbol* SymbolTable::lookupSubprogram(const std::string& name) const {
 }
 
 void SymbolTable::removeLevel(int level) {
+    auto ofLevel = [level](Symbol* s) {
+        return s->kind() == SYM_VARIABLE && static_cast<VariableSymbol*>(s)->level == level;
+    };
+    auto removeFrom = [&](Slot& slot, Symbol* only) {
+        Chain& chain = chains_[slot.chain].symbols;
+        if (only != nullptr) chain.erase(std::find(chain.begin(), chain.end(), only));
+        else chain.erase(std::remove_if(chain.begin(), chain.end(), ofLevel), chain.end());
+        slot.first = chain.empty() ? nullptr : chain.front();
+    };
     if (level <= 0) {
         // Program-level variables are never removed by the translators; walk everything.
-        for (NameChain& entry : chains_) {
-            Chain& chain = entry.symbols;
-            chain.erase(std::remove_if(chain.begin(), chain.end(),
-                                       [level](Symbol* s) {
-                                           return s->kind() == SYM_VARIABLE &&
-                                                  static_cast<VariableSymbol*>(s)->level == level;
-                                       }),
-                        chain.end());
-        }
+        for (Slot& slot : slots_)
+            if (slot.chain != kEmpty) removeFrom(slot, nullptr);
         return;
     }
     auto keep = scoped_.begin();
     for (auto& entry : scoped_) {
         if (entry.second->level != level) { *keep++ = entry; continue; }
-        Chain& chain = chainFor(entry.first);
-        chain.erase(std::find(chain.begin(), chain.end(), entry.second));
+        removeFrom(slotFor(entry.first), entry.second);
     }
     scoped_.erase(keep, scoped_.end());
 }

@@ -61,9 +61,9 @@ struct NamedTypeSymbol : Symbol {
 struct VariableSymbol : Symbol {
     using Symbol::Symbol;
     int kind() const override { return SYM_VARIABLE; }
+    int level = 0;  // first, beside the name, which a lookup reads with it
     std::string targetName;
     TypeDescriptor type;
-    int level = 0;
 };
 
 struct ParamEntry {
@@ -132,15 +132,19 @@ private:
     };
     // Open addressing with linear probing over a power-of-two number of slots,
     // each keeping its name's full hash so that names are compared only when
-    // the hashes agree.
+    // the hashes agree, and the oldest symbol of its chain, so that a lookup of
+    // a name with one symbol reads the slot and the symbol and nothing else.
     static constexpr std::uint32_t kEmpty = UINT32_MAX;
     struct Slot {
         std::uint64_t hash = 0;
+        Symbol* first = nullptr;  // the chain's front, or null when it is empty
         std::uint32_t chain = kEmpty;
     };
 
-    const Chain* chainOf(const std::string& name) const;
-    Chain& chainFor(const std::string& name);  // made when missing
+    // The oldest symbol of that name for which `accept` holds.
+    template <class Accept>
+    Symbol* find(const std::string& name, Accept accept) const;
+    Slot& slotFor(const std::string& name);  // with a chain made when missing
     std::size_t findSlot(const std::string& name, std::uint64_t hash) const;
     void grow();
 
