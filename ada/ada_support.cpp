@@ -69,7 +69,10 @@ begin
 	if not Ada.Text_IO.End_Of_File then
 		declare
 			Linea : constant String := Ada.Text_IO.Get_Line;
-			Largo : constant Integer := Integer'Max(0, Integer'Min(Linea'Length, Maximo));
+			-- Sin el CR de una linea escrita en Windows (CR LF).
+			Fin : constant Integer :=
+			  (if Linea'Length > 0 and then Linea(Linea'Last) = ASCII.CR then Linea'Length - 1 else Linea'Length);
+			Largo : constant Integer := Integer'Max(0, Integer'Min(Fin, Maximo));
 		begin
 			V(V'First .. V'First + Largo - 1) := Linea(Linea'First .. Linea'First + Largo - 1);
 		end;
@@ -190,12 +193,24 @@ begin
 	end if;
 end Xemo_Ir_Al_Final;
 
+-- Un fin de linea escrito en Windows (CR LF) se lee como uno solo.
 function Xemo_Leer_Byte(F : Xemo_Archivo_Texto) return Integer is
+	C, Siguiente : Integer;
+	R : Interfaces.C_Streams.int;
 begin
 	if F.Flujo = Xemo_Nulo then
 		return -1;
 	end if;
-	return Integer(Interfaces.C_Streams.fgetc(F.Flujo));
+	C := Integer(Interfaces.C_Streams.fgetc(F.Flujo));
+	if C = 13 then
+		Siguiente := Integer(Interfaces.C_Streams.fgetc(F.Flujo));
+		if Siguiente = 10 then
+			return 10;
+		elsif Siguiente >= 0 then
+			R := Interfaces.C_Streams.ungetc(Interfaces.C_Streams.int(Siguiente), F.Flujo);
+		end if;
+	end if;
+	return C;
 end Xemo_Leer_Byte;
 
 procedure Xemo_Devolver_Byte(F : Xemo_Archivo_Texto; C : Integer) is

@@ -53,11 +53,35 @@ inline const char* formatArgument(const std::string& text) { return text.c_str()
    holds a null FILE*, and a program has no way to ask whether abrir worked. The
    C library would crash on it; here such a file reads as an empty file, takes no
    writes, does not move and closes without harm. */
+/* A text file written on Windows ends its lines with CR LF, which the old
+   runtime's text mode read as one line end; so do the reads here: a CR right
+   before a LF is dropped. */
 inline int __pseudokit_fclose(FILE* stream) { return stream == nullptr ? EOF : fclose(stream); }
 inline char* __pseudokit_fgets(char* dest, int count, FILE* stream) {
-    return stream == nullptr ? nullptr : fgets(dest, count, stream);
+    if (stream == nullptr || fgets(dest, count, stream) == nullptr) return nullptr;
+    const char* end = static_cast<const char*>(memchr(dest, '\0', static_cast<__SIZE_TYPE__>(count)));
+    __SIZE_TYPE__ length = static_cast<__SIZE_TYPE__>(end - dest);
+    if (length >= 2 && dest[length - 2] == '\r' && dest[length - 1] == '\n') {
+        dest[length - 2] = '\n';
+        dest[length - 1] = '\0';
+    } else if (length >= 1 && dest[length - 1] == '\r') {
+        // The CR filled the room; its LF is still to come.
+        int next = fgetc(stream);
+        if (next == '\n') dest[length - 1] = '\n';
+        else if (next != EOF) ungetc(next, stream);
+    }
+    return dest;
 }
-inline int __pseudokit_fgetc(FILE* stream) { return stream == nullptr ? EOF : fgetc(stream); }
+inline int __pseudokit_fgetc(FILE* stream) {
+    if (stream == nullptr) return EOF;
+    int c = fgetc(stream);
+    if (c == '\r') {
+        int next = fgetc(stream);
+        if (next == '\n') return next;
+        if (next != EOF) ungetc(next, stream);
+    }
+    return c;
+}
 template <class... Args> inline int __pseudokit_fscanf(FILE* stream, const char* format, Args... args) {
     return stream == nullptr ? EOF : fscanf(stream, format, args...);
 }

@@ -9,9 +9,48 @@
 
 namespace __pseudokit {
 
-// The same input as std::cin, read through the same buffer, and like it
-// tied to the output so that a prompt shows before the program waits.
-ConsoleInput::ConsoleInput() : std::istream(std::cin.rdbuf()) { tie(std::cin.tie()); }
+namespace {
+
+// Standard input with the CR of every CR LF line end dropped, as the old
+// runtime's text mode read a line typed or saved on Windows. Characters stay in
+// the buffer of std::cin until they are taken, so the other readings of the
+// standard input (scanf, getch) go on where lea stopped.
+class LineEndFilter : public std::streambuf {
+public:
+    explicit LineEndFilter(std::streambuf* source) : source_(source) {}
+
+protected:
+    int_type underflow() override {
+        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+        int_type c = source_->sgetc();
+        if (c != '\r') return c;
+        source_->sbumpc();
+        int_type next = source_->sgetc();
+        if (next == '\n') return next;
+        // A CR on its own is a character of its own.
+        held_ = '\r';
+        setg(&held_, &held_, &held_ + 1);
+        return c;
+    }
+    int_type uflow() override {
+        int_type c = underflow();
+        if (gptr() < egptr()) gbump(1);
+        else if (!traits_type::eq_int_type(c, traits_type::eof())) source_->sbumpc();
+        return c;
+    }
+
+private:
+    std::streambuf* source_;
+    char held_ = 0;
+};
+
+LineEndFilter standardInput(std::cin.rdbuf());
+
+}  // namespace
+
+// The same input as std::cin, and like it tied to the output so that a prompt
+// shows before the program waits.
+ConsoleInput::ConsoleInput() : std::istream(&standardInput) { tie(std::cin.tie()); }
 
 ConsoleInput consoleInput;
 

@@ -165,6 +165,20 @@ INSTANTIATE_TEST_SUITE_P(Mended, GeneratedPrograms, testing::Values(
             "abrir \"t.txt\" como ft\nleer ft, t\ncerrar ft\nescriba t\n"
             "fin\n",
             "", "aaaa|4|VERDADERO|VERDADERO|aaaa"},
+    // Lines that end in CR LF (written on Windows) read as lines, from a file and
+    // from the console alike.
+    RunCase{"WindowsLineEndsReadAsLineEnds",
+            "tipo T es archivo secuencial\nT f\nentero n\ncadena[20] s, t\nreal r\ncaracter c\n"
+            "inicio\n"
+            "abrir \"datos.txt\" como f para lectura\n"
+            "leer f, n\nleer f, s\nleer f, r\nleer f, c\nleer f, t\n"
+            "escriba n, \"|\", s, \"|\", r, \"|\", c, \"|\", t, \"|\", longitud(t), \"|\"\n"
+            "cerrar f\n"
+            "lea s\nlea n\nlea t\nescriba s, \"|\", n, \"|\", t, \"|\", longitud(s) + longitud(t)\n"
+            "fin\n",
+            "uno\r\n7\r\ndos\r\n",
+            "12|hola|2.5000000000|x|fin|3|uno|7|dos|6",
+            "datos.txt\n12\r\nhola\r\n2.5\r\nx\r\nfin\r\n"},
     // A parameter declared longer than the variable given to it never writes past
     // the variable; a value parameter leaves it as it was.
     RunCase{"ShorterCadenaArgumentsStayInBounds",
