@@ -50,6 +50,8 @@ enum Support : unsigned {
     SUP_TYPED_FILES = 1u << 8,
     SUP_FILE_CORE = 1u << 9,  // what both kinds of file share
     SUP_CONSOLE_END = 1u << 10,
+    SUP_READ_INTEGER = 1u << 11,  // lea of an entero (and of a booleano)
+    SUP_READ_REAL = 1u << 12,
 };
 
 // The support text for a set of routines (dependencies included).

@@ -268,15 +268,17 @@ std::string AdaBackend::readConsole(int depth, const VarRef& target) {
     switch (target.type.kind) {
     case TY_ENTERO:
         usesIntegerIO_ = true;
+        support_ |= SUP_READ_INTEGER;
         return I + "Get(" + V + ");\n";
     case TY_REAL:
         usesFloatIO_ = true;
+        support_ |= SUP_READ_REAL;
         return I + "Get(" + V + ");\n";
     case TY_CARACTER:
         support_ |= SUP_READ_CHAR;
         return I + "Xemo_Leer_Caracter(" + V + ");\n";
     case TY_BOOLEANO:
-        support_ |= SUP_READ_BOOL;
+        support_ |= SUP_READ_BOOL | SUP_READ_INTEGER;
         return I + "Xemo_Leer_Booleano(" + V + ");\n";
     default:
         support_ |= SUP_READ_CADENA;

@@ -24,7 +24,8 @@ begin
 end Xemo_Es_Blanco;
 )ada";
 
-const char* const kReadChar = R"ada(-- lea de un caracter: salta blancos y fines de linea.
+const char* const kReadChar = R"ada(-- lea de un caracter: salta blancos y fines de linea; al final de la
+-- entrada, el caracter de codigo 0.
 procedure Xemo_Leer_Caracter(V : in out Character) is
 	C : Character;
 begin
@@ -34,27 +35,16 @@ begin
 	end loop;
 	V := C;
 exception
-	when Ada.Text_IO.End_Error => null;
+	when Ada.Text_IO.End_Error => V := Character'Val(0);
 end Xemo_Leer_Caracter;
 )ada";
 
-const char* const kReadBool = R"ada(-- lea de un booleano: un numero entero, verdadero si no es cero.
-procedure Xemo_Leer_Booleano(V : in out Boolean) is
-	N : Integer;
-begin
-	Ada.Integer_Text_IO.Get(N);
-	V := N /= 0;
-end Xemo_Leer_Booleano;
-)ada";
-
-const char* const kReadCadena = R"ada(-- lea de una cadena: la siguiente linea con texto, sin los blancos del principio,
--- cortada a Tamano - 1 caracteres.
-procedure Xemo_Leer_Cadena(V : in out String; Tamano : Integer) is
-	Maximo : constant Integer := Integer'Min(Tamano, V'Length) - 1;
+const char* const kSkipBlanks = R"ada(-- Lo que precede a un numero o a una linea en la consola: blancos, fines de
+-- linea (tambien los CR LF de Windows).
+procedure Xemo_Saltar_Blancos is
 	C : Character;
 	Fin_De_Linea : Boolean;
 begin
-	V := (others => Character'Val(0));
 	loop
 		exit when Ada.Text_IO.End_Of_File;
 		Ada.Text_IO.Look_Ahead(C, Fin_De_Linea);
@@ -66,6 +56,72 @@ begin
 			exit;
 		end if;
 	end loop;
+end Xemo_Saltar_Blancos;
+
+-- Tras unas letras donde se esperaba un numero se salta el resto de la linea.
+procedure Xemo_Saltar_Linea is
+begin
+	Ada.Text_IO.Skip_Line;
+exception
+	when Ada.Text_IO.End_Error => null;
+end Xemo_Saltar_Linea;
+)ada";
+
+const char* const kReadInteger = R"ada(-- lea de un entero (Get(V)): unas letras dan 0 y se salta el resto de la
+-- linea, un numero demasiado grande da el limite y al final de la entrada el
+-- numero es 0, como en la traduccion a C++.
+package Xemo_Largo_IO is new Ada.Text_IO.Integer_IO(Long_Long_Integer);
+procedure Get(Item : out Integer; Width : Ada.Text_IO.Field := 0) is
+	Valor : Long_Long_Integer;
+begin
+	Item := 0;
+	Xemo_Saltar_Blancos;
+	if Ada.Text_IO.End_Of_File then
+		return;
+	end if;
+	Xemo_Largo_IO.Get(Valor, Width);
+	Item := Integer(Long_Long_Integer'Max(Long_Long_Integer(Integer'First),
+	                                      Long_Long_Integer'Min(Valor, Long_Long_Integer(Integer'Last))));
+exception
+	when Ada.Text_IO.Data_Error => Xemo_Saltar_Linea;
+	when Ada.Text_IO.End_Error => null;
+end Get;
+)ada";
+
+const char* const kReadReal = R"ada(-- lea de un real (Get(V)): unas letras dan 0.0 y se salta el resto de la
+-- linea; al final de la entrada el numero es 0.0.
+procedure Get(Item : out Float; Width : Ada.Text_IO.Field := 0) is
+begin
+	Item := 0.0;
+	Xemo_Saltar_Blancos;
+	if Ada.Text_IO.End_Of_File then
+		return;
+	end if;
+	Ada.Float_Text_IO.Get(Item, Width);
+exception
+	when Ada.Text_IO.Data_Error =>
+		Item := 0.0;
+		Xemo_Saltar_Linea;
+	when Ada.Text_IO.End_Error => Item := 0.0;
+end Get;
+)ada";
+
+const char* const kReadBool = R"ada(-- lea de un booleano: un numero entero, verdadero si no es cero.
+procedure Xemo_Leer_Booleano(V : in out Boolean) is
+	N : Integer;
+begin
+	Get(N);
+	V := N /= 0;
+end Xemo_Leer_Booleano;
+)ada";
+
+const char* const kReadCadena = R"ada(-- lea de una cadena: la siguiente linea con texto, sin los blancos del principio,
+-- cortada a Tamano - 1 caracteres.
+procedure Xemo_Leer_Cadena(V : in out String; Tamano : Integer) is
+	Maximo : constant Integer := Integer'Min(Tamano, V'Length) - 1;
+begin
+	V := (others => Character'Val(0));
+	Xemo_Saltar_Blancos;
 	if not Ada.Text_IO.End_Of_File then
 		declare
 			Linea : constant String := Ada.Text_IO.Get_Line;
@@ -570,8 +626,12 @@ std::string supportText(unsigned support) {
         if (support & piece) text += ada;
     };
     add(SUP_CADENA_COPY, kCadenaCopy);
-    if (support & (SUP_READ_CHAR | SUP_READ_CADENA)) text += kBlankChar;
+    const unsigned skipsBlanks = SUP_READ_INTEGER | SUP_READ_REAL | SUP_READ_CADENA;
+    if (support & (SUP_READ_CHAR | skipsBlanks)) text += kBlankChar;
     add(SUP_READ_CHAR, kReadChar);
+    if (support & skipsBlanks) text += kSkipBlanks;
+    add(SUP_READ_INTEGER, kReadInteger);
+    add(SUP_READ_REAL, kReadReal);
     add(SUP_READ_BOOL, kReadBool);
     add(SUP_READ_CADENA, kReadCadena);
     add(SUP_BITS, kBits);

@@ -7,6 +7,7 @@
 #include_next <stdio.h>
 
 #ifdef __cplusplus
+#include <cstdarg>
 #include <cstdio>
 #include <string.h>
 #include <string>
@@ -120,6 +121,28 @@ inline FILE* fopen(const std::string& path, const char* mode) { return fopen(pat
 /* gets(array) is bounded by the array's size; a plain pointer reads the whole line. */
 template <class Dest> inline char* gets(Dest&& dest) {
     return __pseudokit::readLine(dest, __pseudokit::LineCapacity<Dest>::value);
+}
+
+namespace __pseudokit {
+inline int scanStandardInput(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    int assigned = vscanf(format, args);
+    va_end(args);
+    return assigned;
+}
+}  // namespace __pseudokit
+
+/* scanf("%d", &number) as lea of a booleano reads it: letters where the number
+   should be are dropped with the rest of their line, as lea of an entero does,
+   instead of staying in the way of every later read. */
+inline int scanf(const char* format, int* value) {
+    int assigned = __pseudokit::scanStandardInput(format, value);
+    if (assigned == 0) {
+        int c;
+        while ((c = getchar()) != '\n' && c != EOF) {}
+    }
+    return assigned;
 }
 
 /* scanf("%d", &flag) with a bool flag: the number is read into an int and the flag
