@@ -1,8 +1,8 @@
 #include "frontend/scanner.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
-#include <vector>
 
 #include "frontend/diagnostics.h"
 
@@ -51,14 +51,24 @@ std::string lowerAscii(const std::string& s) {
 }
 
 int keywordCode(const std::string& word) {
-    // The table's rows grouped by length, in table order, so the first row of a
-    // word still wins; the word is lowered into a small buffer and compared.
+    // The table's words in 128 slots by a hash of the lowered word (linear
+    // probing; the first row of a word wins, as in a scan of the table); the word
+    // is lowered into a small buffer, hashed on the way, and compared once.
     constexpr size_t kLongest = 13;  // "procedimiento", "fin registro"
-    using Rows = std::array<std::vector<const Keyword*>, kLongest + 1>;
-    static const Rows byLength = [] {
-        Rows rows;
-        for (const Keyword& k : KeywordTable) rows[std::strlen(k.word)].push_back(&k);
-        return rows;
+    constexpr size_t kSlots = 128;
+    auto hashOf = [](const char* text, size_t n) {
+        std::uint32_t h = 2166136261u;
+        for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(text[i])) * 16777619u;
+        return h;
+    };
+    static const std::array<const Keyword*, kSlots> slots = [&] {
+        std::array<const Keyword*, kSlots> table{};
+        for (const Keyword& k : KeywordTable) {
+            size_t i = hashOf(k.word, std::strlen(k.word)) % kSlots;
+            while (table[i] != nullptr && std::strcmp(table[i]->word, k.word) != 0) i = (i + 1) % kSlots;
+            if (table[i] == nullptr) table[i] = &k;
+        }
+        return table;
     }();
     size_t n = word.size();
     if (n == 0 || n > kLongest) return 0;
@@ -68,8 +78,8 @@ int keywordCode(const std::string& word) {
         if (!((c >= 'a' && c <= 'z') || c == ' ')) return 0;  // keywords are letters only
         lowered[i] = c;
     }
-    for (const Keyword* k : byLength[n])
-        if (std::memcmp(k->word, lowered, n) == 0) return k->code;
+    for (size_t i = hashOf(lowered, n) % kSlots; slots[i] != nullptr; i = (i + 1) % kSlots)
+        if (std::strncmp(slots[i]->word, lowered, n) == 0 && slots[i]->word[n] == '\0') return slots[i]->code;
     return 0;
 }
 
