@@ -1,16 +1,19 @@
 // bcc32.exe: the command-line compiler that pseudoexe starts, standing in for the
 // old Windows one. It takes the same command line
 //     bcc32.exe -I<dir> -L<dir> -e<executable> <source.cpp>
+// (also "-e <executable>", and "--" before a source whose name starts with "-")
 // and builds the source with the host C++ compiler, the kit's headers (first on
 // the include path, so conio.h, io.h and friends are ours) and the kit library.
-// The compiler's messages go straight to the console. Exit status 0 exactly when
-// the executable was written.
+// The compiler's errors go straight to the console; its warnings are about text
+// the learner did not write, and are not shown. Exit status 0 exactly when the
+// executable was written.
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -35,24 +38,29 @@ struct CommandLine {
 
 CommandLine parseCommandLine(int argc, char** argv) {
     CommandLine line;
+    bool options = true;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg.compare(0, 2, "-I") == 0 && arg.size() > 2) {
+        if (!options || arg.empty() || arg[0] != '-') {
+            if (!line.source.empty()) fail("solo se puede compilar un archivo fuente");
+            line.source = arg;
+        } else if (arg == "--") {
+            options = false;
+        } else if (arg.compare(0, 2, "-I") == 0 && arg.size() > 2) {
             line.includeDirs.push_back(arg.substr(2));
         } else if (arg.compare(0, 2, "-L") == 0 && arg.size() > 2) {
             line.libraryDirs.push_back(arg.substr(2));
         } else if (arg.compare(0, 2, "-e") == 0 && arg.size() > 2) {
             line.executable = arg.substr(2);
-        } else if (!arg.empty() && arg[0] == '-') {
-            fail("opcion no reconocida: " + arg);
-        } else if (line.source.empty()) {
-            line.source = arg;
+        } else if (arg == "-e") {
+            if (i + 1 == argc) fail("falta el nombre del ejecutable despues de -e");
+            line.executable = argv[++i];
         } else {
-            fail("solo se puede compilar un archivo fuente");
+            fail("opcion no reconocida: " + arg);
         }
     }
     if (line.source.empty())
-        fail("uso: bcc32.exe [-I<directorio>] [-L<directorio>] [-e<ejecutable>] <archivo.cpp>");
+        fail("uso: bcc32.exe [-I<directorio>] [-L<directorio>] [-e<ejecutable>] [--] <archivo.cpp>");
     if (line.executable.empty()) line.executable = platform::withExtension(line.source, ".exe");
     return line;
 }
@@ -64,24 +72,48 @@ std::string kitDirectory() {
     return platform::splitPath(self).dir;
 }
 
-std::vector<std::string> compilerArguments(const CommandLine& line, const std::string& kit) {
-    // An entero is 32 bits and its arithmetic wraps around, as on the platform the
-    // programs were written for; in C++ an overflow would be undefined, and a
-    // learner's sum or factorial may well overflow.
-    std::vector<std::string> args = {PSEUDO_HOST_CXX, "-std=gnu++17", "-fwrapv"};
+// The host compiler with the flags that every step takes.
+std::vector<std::string> hostCompiler() {
+    std::vector<std::string> args = {PSEUDO_HOST_CXX};
 #ifdef PSEUDO_PROGRAM_SANITIZE
     // The kit library was built with the sanitizers, so the programs are too.
     for (const char* flag : {"-fsanitize=address,undefined", "-fno-omit-frame-pointer",
                              "-fno-sanitize-recover=undefined"})
         args.push_back(flag);
 #endif
-    args.push_back("-I" + kit + "include");
+    return args;
+}
+
+// Every name is handed on as a file whatever characters it holds: the source is
+// always read as C++, and no name can be taken for an option ("-x.cpp") or a
+// file of options ("@x.cpp", which the compiler reads wherever it stands). The
+// source is compiled on its own step: when one command compiles and links, the
+// compiler hands the source's bare name on to its own passes, where "@x.cpp"
+// would be read as a file of options; compiling alone, it hands on the name
+// given here instead.
+std::vector<std::string> compileArguments(const CommandLine& line, const std::string& kit, const std::string& object) {
+    std::vector<std::string> args = hostCompiler();
+    // An entero is 32 bits and its arithmetic wraps around, as on the platform the
+    // programs were written for; in C++ an overflow would be undefined, and a
+    // learner's sum or factorial may well overflow. Warnings would speak of the
+    // generated text (a literal holding "??/", a constant that overflows), which
+    // the learner neither wrote nor can mend: -w.
+    args.insert(args.end(), {"-std=gnu++17", "-fwrapv", "-w", "-I" + kit + "include"});
     for (const std::string& dir : line.includeDirs) args.push_back("-I" + dir);
+    args.push_back("-c");
+#ifndef __clang__
+    // (This program is built by the host compiler, so this tells which one it is.)
+    args.insert(args.end(), {"-dumpbase", "programa.cpp"});
+#endif
+    args.insert(args.end(), {"-x", "c++", platform::asFileArgument(line.source), "-o", object});
+    return args;
+}
+
+std::vector<std::string> linkArguments(const CommandLine& line, const std::string& kit, const std::string& object,
+                                       const std::string& executable) {
+    std::vector<std::string> args = hostCompiler();
     for (const std::string& dir : line.libraryDirs) args.push_back("-L" + dir);
-    // The names are taken as they are, whatever characters they hold: the source is
-    // always read as C++, and -o takes the next argument as the output name.
-    args.insert(args.end(), {"-x", "c++", line.source, "-x", "none", "-o", line.executable,
-                             kit + "libpseudokit.a"});
+    args.insert(args.end(), {"-o", platform::asFileArgument(executable), object, kit + "libpseudokit.a"});
     return args;
 }
 
@@ -106,9 +138,39 @@ int main(int argc, char** argv) {
     platform::initConsoleEncoding();
     CommandLine line = parseCommandLine(argc, argv);
     if (!isRegularFile(line.source)) fail("no se encuentra el archivo " + line.source);
+#ifdef __clang__
+    // clang hands the bare name on to its own pass with no way to give another.
+    if (platform::splitPath(line.source).base.compare(0, 1, "@") == 0)
+        fail("el nombre del archivo fuente no puede empezar con @: " + line.source);
+#endif
     // Writing the executable over its own source would destroy the source.
     if (platform::sameFile(line.source, line.executable))
         fail("el ejecutable no puede reemplazar al archivo fuente " + line.source);
-    bool built = runCompiler(compilerArguments(line, kitDirectory()));
-    return built && isRegularFile(line.executable) ? 0 : 1;
+    const std::string kit = kitDirectory();
+    // The object file goes with the compiler's own temporary files.
+    std::string object;
+    int fd = platform::createFileBeside(std::filesystem::temp_directory_path().string() + "/", object);
+    if (fd < 0) fail("no se pudo crear un archivo temporal");
+    close(fd);
+    // Linked beside the executable and renamed over it, so a link at its path is
+    // replaced and a failed build leaves the old executable as it was.
+    std::string linked;
+    fd = platform::createFileBeside(line.executable, linked);
+    if (fd < 0) {
+        std::remove(object.c_str());
+        fail("no se pudo crear el ejecutable " + line.executable);
+    }
+    close(fd);
+    bool built = runCompiler(compileArguments(line, kit, object)) &&
+                 runCompiler(linkArguments(line, kit, object, linked)) && isRegularFile(linked);
+    std::remove(object.c_str());
+    if (!built) {
+        std::remove(linked.c_str());
+        return 1;
+    }
+    if (std::rename(linked.c_str(), line.executable.c_str()) != 0) {
+        std::remove(linked.c_str());
+        fail("no se pudo crear el ejecutable " + line.executable);
+    }
+    return 0;
 }

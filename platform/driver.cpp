@@ -1,6 +1,9 @@
 #include "platform/driver.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -13,6 +16,11 @@ bool TranslationFiles::close() {
         ok = std::fflush(output) == 0 && !std::ferror(output);
         ok = std::fclose(output) == 0 && ok;
         output = nullptr;
+    }
+    if (!temporaryPath.empty()) {
+        ok = ok && std::rename(temporaryPath.c_str(), outputPath.c_str()) == 0;
+        if (!ok) std::remove(temporaryPath.c_str());
+        temporaryPath.clear();
     }
     if (source != nullptr) {
         std::fclose(source);
@@ -48,7 +56,20 @@ bool openTranslationFilesAt(const std::string& sourcePath, const std::string& ou
         printMessage("Error: El archivo de salida ser\xed" "a el mismo archivo de entrada\n");
         return false;
     }
-    files.output = std::fopen(outputPath.c_str(), "wb");
+    struct stat existing;
+    const bool exists = lstat(outputPath.c_str(), &existing) == 0;
+    // A folder cannot be replaced, and a read-only file was never to be replaced.
+    const bool replaceable =
+        !exists || !(S_ISDIR(existing.st_mode) || (S_ISREG(existing.st_mode) && access(outputPath.c_str(), W_OK) != 0));
+    const int fd = replaceable ? createFileBeside(outputPath, files.temporaryPath) : -1;
+    if (fd >= 0) {
+        files.output = fdopen(fd, "wb");
+        if (files.output == nullptr) {
+            ::close(fd);
+            std::remove(files.temporaryPath.c_str());
+            files.temporaryPath.clear();
+        }
+    }
     if (files.output == nullptr) {
         printMessage("Error: No se pudo crear el archivo de salida\n");
         return false;

@@ -1,7 +1,9 @@
 #pragma once
 // What every translator program does before it translates: open the source,
 // derive the output path beside it and create the output file. Failures print
-// their one Spanish line; the source is never the output.
+// their one Spanish line; the source is never the output. The output is written
+// to a new file beside it that takes its place when the files are closed, so a
+// link at the output path is replaced, never written through.
 
 #include <cstdio>
 #include <string>
@@ -12,13 +14,16 @@ struct TranslationFiles {
     std::FILE* source = nullptr;
     std::FILE* output = nullptr;
     std::string outputPath;
+    std::string temporaryPath;  // where `output` is written; empty when it is written at outputPath
 
     TranslationFiles() = default;
     TranslationFiles(const TranslationFiles&) = delete;
     TranslationFiles& operator=(const TranslationFiles&) = delete;
     ~TranslationFiles() { close(); }
 
-    // Closes both files; false when the output could not be written completely.
+    // Closes both files and puts the output in place: after a translation error
+    // too, so the output holds the text written so far. False when the output
+    // could not be written completely; then the old output stays as it was.
     bool close();
 };
 

@@ -1,8 +1,11 @@
 #include "platform/paths.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <random>
 #include <vector>
 
 namespace platform {
@@ -58,6 +61,33 @@ bool sameFile(const std::string& a, const std::string& b) {
     struct stat sa, sb;
     if (stat(a.c_str(), &sa) != 0 || stat(b.c_str(), &sb) != 0) return false;
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+int createFileBeside(const std::string& path, std::string& temporaryPath) {
+    // A short fixed stem: the name must fit wherever `path` fits, however long its own name.
+    const std::string stem = splitPath(path).dir + ".pseudo_";
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<size_t> pick(0, sizeof kLetters - 2);
+    struct stat old;
+    const bool replacesFile = lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = stem;
+        for (int i = 0; i < 8; ++i) name += kLetters[pick(random)];
+        int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        if (replacesFile) fchmod(fd, old.st_mode & 0777);
+        temporaryPath = name;
+        return fd;
+    }
+    return -1;
+}
+
+std::string asFileArgument(const std::string& path) {
+    return path.empty() || isSeparator(path[0]) ? path : "./" + path;
 }
 
 }  // namespace platform

@@ -25,4 +25,16 @@ std::string absolutePath(const std::string& path);
 // True when both paths name the same existing file (hard and symbolic links included).
 bool sameFile(const std::string& a, const std::string& b);
 
+// Creates a new, empty file in the directory of `path`, under a name no other
+// file has, for writing what is to replace `path` once complete (a rename within
+// one directory replaces a file or a link at `path` and never writes through it).
+// The file is opened for writing with the permissions a new file gets, or those
+// of the regular file at `path` if there is one. Returns its descriptor and
+// sets `temporaryPath`; -1 when it cannot be created.
+int createFileBeside(const std::string& path, std::string& temporaryPath);
+
+// A name that a program reading options takes for a file, whatever its first
+// character: a relative name gets "./" before it ("-x.cpp", "@opciones").
+std::string asFileArgument(const std::string& path);
+
 }  // namespace platform
