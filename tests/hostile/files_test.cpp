@@ -141,6 +141,56 @@ TEST(Files, AnExistingOutputIsReplacedOnlyWhenTranslationStarts) {
     }
 }
 
+// The output path is a link, symbolic or hard, to a file of the user's: the link
+// is replaced by the output, exactly the text a run in a clean directory writes
+// (the partial text of a translation error included), and the file it named stays
+// as it was. pseudoexe's executable the same (a failed build leaves it alone).
+TEST(Files, ALinkAtTheOutputIsReplacedNeverWrittenThrough) {
+    for (const Tool& tool : allTools()) {
+        SCOPED_TRACE(tool.name);
+        const bool isExe = std::string(tool.name) == "pseudoexe";
+        const std::string output = std::string("prog") + tool.extension;
+        for (const std::string& source : {kHello, kBroken}) {
+            TempDir clean;
+            writeFile(clean / "prog.txt", source);
+            const hostile::Run expected = runTool(tool, clean.path(), {"prog.txt"});
+            const bool written = fileExists(clean / output);
+            for (const char* link : {"symbolic", "hard", "dangling"}) {
+                SCOPED_TRACE(link);
+                TempDir dir;
+                writeFile(dir / "prog.txt", source);
+                writeFile(dir / "ajeno.txt", "un archivo del usuario");
+                const std::string kind = link;
+                const int made = kind == "symbolic" ? symlink("ajeno.txt", (dir / output).c_str())
+                                 : kind == "hard"   ? ::link((dir / "ajeno.txt").c_str(), (dir / output).c_str())
+                                                    : symlink("no_existe/x", (dir / output).c_str());
+                ASSERT_EQ(made, 0);
+                const FileState before = FileState::of(dir / "ajeno.txt");
+                hostile::Run r = runTool(tool, dir.path(), {"prog.txt"});
+                EXPECT_EQ(r.out, expected.out);
+                EXPECT_EQ(r.exitStatus, expected.exitStatus);
+                EXPECT_TRUE(FileState::of(dir / "ajeno.txt") == before) << hostile::describe(r);
+                EXPECT_FALSE(fileExists(dir / "no_existe"));
+                struct stat info;
+                ASSERT_EQ(lstat((dir / output).c_str(), &info), 0);
+                if (written) {
+                    EXPECT_TRUE(S_ISREG(info.st_mode));
+                    EXPECT_EQ(info.st_nlink, 1u);
+                    if (!isExe) {
+                        EXPECT_EQ(readFile(dir / output), readFile(clean / output));
+                    }
+                } else {
+                    // No executable was made: the link is still there.
+                    EXPECT_EQ(S_ISLNK(info.st_mode), kind != "hard");
+                }
+                for (const auto& entry : fs::directory_iterator(dir.path()))
+                    EXPECT_EQ(entry.path().filename().string().rfind(".pseudo", 0), std::string::npos)
+                        << entry.path();
+            }
+        }
+    }
+}
+
 // Names of pseudoexe's temporary files in `dir`.
 std::set<std::string> temporaries(const std::string& dir) {
     std::set<std::string> found;

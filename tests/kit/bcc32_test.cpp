@@ -1,6 +1,7 @@
 // bcc32.exe: what it builds, what it refuses, and a generated-style program on a
 // real terminal.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -50,6 +51,8 @@ TEST_F(Bcc32, ACompileErrorIsShownAndIsNoSuccessEvenWithAnOldExecutable) {
 
     writeFile(dir + "/mal.exe", "an executable from an earlier build");
     EXPECT_NE(runProgram({kBcc, "-e" + dir + "/mal.exe", dir + "/mal.cpp"}).status, 0);
+    EXPECT_EQ(readFile(dir + "/mal.exe"), "an executable from an earlier build");
+    EXPECT_EQ(runProgram({"/bin/ls", "-A", dir}).output, "mal.cpp\nmal.exe\n");  // nothing left behind
 }
 
 TEST_F(Bcc32, RefusesCommandLinesItCannotCarryOut) {
@@ -59,6 +62,8 @@ TEST_F(Bcc32, RefusesCommandLinesItCannotCarryOut) {
         {{"-c", dir + "/hola.cpp"}, "opcion no reconocida: -c"},
         {{dir + "/no_hay.cpp"}, "no se encuentra el archivo"},
         {{dir + "/hola.cpp", dir + "/hola.cpp"}, "solo se puede compilar un archivo"},
+        {{dir + "/hola.cpp", "-e"}, "falta el nombre del ejecutable despues de -e"},
+        {{"-x.cpp"}, "opcion no reconocida: -x.cpp"},
         {{"-e" + dir + "/hola.cpp", dir + "/hola.cpp"}, "no puede reemplazar al archivo fuente"},
     };
     for (const auto& c : cases) {
@@ -69,6 +74,73 @@ TEST_F(Bcc32, RefusesCommandLinesItCannotCarryOut) {
         EXPECT_NE(result.output.find(c.message), std::string::npos) << result.output;
     }
     EXPECT_EQ(readFile(dir + "/hola.cpp"), kHello);
+}
+
+TEST_F(Bcc32, MinusETakesItsNameAttachedOrApart) {
+    writeFile(dir + "/hola.cpp", kHello);
+    for (const auto& args : {std::vector<std::string>{"-e", dir + "/aparte.exe", dir + "/hola.cpp"},
+                             std::vector<std::string>{dir + "/hola.cpp", "-e" + dir + "/junto.exe"}}) {
+        std::vector<std::string> argv = {kBcc};
+        argv.insert(argv.end(), args.begin(), args.end());
+        auto built = runProgram(argv);
+        ASSERT_EQ(built.status, 0) << built.output;
+    }
+    EXPECT_EQ(runProgram({dir + "/aparte.exe"}).output, "hola\n");
+    EXPECT_EQ(runProgram({dir + "/junto.exe"}).output, "hola\n");
+}
+
+// A name the compiler could take for an option ("-x.cpp") or for a file of options
+// ("@x.cpp" names the file x.cpp, here holding options that would run a command) is
+// only ever a file: for the source (relative or not), for the executable named by
+// -e and for the one named after the source.
+TEST_F(Bcc32, NamesAreNeverOptionsNorFilesOfOptions) {
+    const std::string options = "-wrapper /bin/sh,-c,touch${IFS}" + dir + "/ejecutado\n";
+    for (const char* name : {"x.cpp", "y.exe", "z.exe"}) writeFile(dir + "/" + name, options);
+    writeFile(dir + "/@x.cpp", kHello);
+    writeFile(dir + "/-x.cpp", kHello);
+    const struct { std::vector<std::string> args; const char* executable; } cases[] = {
+        {{"@x.cpp"}, "@x.exe"},
+        {{"-e@y.exe", "@x.cpp"}, "@y.exe"},
+        {{"-e", "@z.exe", dir + "/@x.cpp"}, "@z.exe"},
+        {{"--", "-x.cpp"}, "-x.exe"},
+        {{"-e-w.exe", "--", "-x.cpp"}, "-w.exe"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> argv = {kBcc};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        auto built = runProgram(argv, {"", dir, true});
+        EXPECT_EQ(built.status, 0) << c.executable << ": " << built.output;
+        EXPECT_EQ(runProgram({dir + "/" + c.executable}).output, "hola\n") << c.executable;
+        EXPECT_FALSE(fileExists(dir + "/ejecutado")) << c.executable;
+    }
+    for (const char* name : {"x.cpp", "y.exe", "z.exe"}) EXPECT_EQ(readFile(dir + "/" + name), options);
+}
+
+// The executable is linked beside its path and renamed over it: a link there is
+// replaced, and the file it named stays as it was.
+TEST_F(Bcc32, AnExecutableReplacesALinkAtItsPath) {
+    writeFile(dir + "/hola.cpp", kHello);
+    writeFile(dir + "/ajeno", "un archivo del usuario");
+    ASSERT_EQ(symlink((dir + "/ajeno").c_str(), (dir + "/simbolico.exe").c_str()), 0);
+    ASSERT_EQ(link((dir + "/ajeno").c_str(), (dir + "/duro.exe").c_str()), 0);
+    for (const char* exe : {"simbolico.exe", "duro.exe"}) {
+        auto built = runProgram({kBcc, "-e" + dir + "/" + exe, dir + "/hola.cpp"});
+        ASSERT_EQ(built.status, 0) << built.output;
+        EXPECT_EQ(runProgram({dir + "/" + exe}).output, "hola\n");
+    }
+    EXPECT_EQ(readFile(dir + "/ajeno"), "un archivo del usuario");
+}
+
+// Warnings would be about the generated text, not the learner's: none is shown
+// for a valid program (a trigraph in a literal, a constant that overflows).
+TEST_F(Bcc32, AValidProgramBuildsWithoutAWord) {
+    writeFile(dir + "/aviso.cpp",
+              "#include <stdio.h>\n#include <conio.h>\nusing namespace std;\nint x;\nvoid main() {\n"
+              "\tcprintf(\"que?\?/ no?\?!\");\n\tx = 2147483647 + 1;\n\tcprintf(\"%d\", x);\n}\n");
+    auto built = runProgram({kBcc, "-e" + dir + "/aviso.exe", dir + "/aviso.cpp"});
+    EXPECT_EQ(built.status, 0);
+    EXPECT_EQ(built.output, "");
+    EXPECT_EQ(runProgram({dir + "/aviso.exe"}).output, "que?\?/ no?\?!-2147483648");
 }
 
 TEST_F(Bcc32, PathsWithShellCharactersAreOnlyNames) {
