@@ -51,14 +51,13 @@ void ZELB_CALL ir_a(const ZelbArgument* block, void*) {
     lseek(descriptorOf(block), static_cast<off_t>(offset), SEEK_SET);
 }
 
-// The number, counted from 1, of the record the position is in (division
-// truncates toward zero; a failed position query counts as -1). With a
-// recordSize of 0 there is no record number to give, and the answer is 0,
-// which no real record has.
+// The number, counted from 1, of the record the position is in. When there is
+// no record number to give (a recordSize of 0, a descriptor that is not open or
+// has no position) the answer is 0, which no real record has.
 void ZELB_CALL posicion_actual(const ZelbArgument* block, void* result) {
     const std::int64_t size = zelb::recordSizeOf(block, 0);
     const std::int64_t here = lseek(descriptorOf(block), 0, SEEK_CUR);
-    const std::int64_t number = size == 0 ? 0 : here / size + 1;
+    const std::int64_t number = size <= 0 || here < 0 ? 0 : here / size + 1;
     zelb::writeResult<std::int32_t>(result, static_cast<std::int32_t>(number));
 }
 

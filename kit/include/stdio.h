@@ -86,6 +86,21 @@ inline int __pseudokit_fgetc(FILE* stream) {
 template <class... Args> inline int __pseudokit_fscanf(FILE* stream, const char* format, Args... args) {
     return stream == nullptr ? EOF : fscanf(stream, format, args...);
 }
+/* leer of an entero: a number too large for it reads as the largest entero (the
+   smallest, for a negative one), as lea reads it from the console, where the C
+   library would keep only its low bits (99999999999999999999 would read as -1). */
+inline int __pseudokit_fscanf(FILE* stream, const char* format, int* value) {
+    if (stream == nullptr) return EOF;
+    if (format[0] != '%' || format[1] != 'd' || format[2] != '\0') return fscanf(stream, format, value);
+    long long wide = 0;  // the C library stops a longer number at the limits of this
+    int assigned = fscanf(stream, "%lld", &wide);
+    if (assigned == 1) {
+        if (wide > __INT_MAX__) wide = __INT_MAX__;
+        if (wide < -__INT_MAX__ - 1) wide = -__INT_MAX__ - 1;
+        *value = static_cast<int>(wide);
+    }
+    return assigned;
+}
 /* fprintf(file, "%s\n", a + b) hands on the characters of the string object. */
 template <class... Args> inline int __pseudokit_fprintf(FILE* stream, const char* format, const Args&... args) {
     return stream == nullptr ? -1 : fprintf(stream, format, __pseudokit::formatArgument(args)...);

@@ -12,7 +12,10 @@ int eof(int handle) {
     return here >= info.st_size ? 1 : 0;
 }
 
-long tell(int handle) { return static_cast<long>(lseek(handle, 0, SEEK_CUR)); }
+__pseudokit::FilePosition tell(int handle) {
+    const off_t here = lseek(handle, 0, SEEK_CUR);
+    return {here < 0 ? -1L : static_cast<long>(here)};
+}
 
 int _write(int handle, const void* buffer, unsigned count) {
     const char* bytes = static_cast<const char*>(buffer);

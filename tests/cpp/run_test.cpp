@@ -50,6 +50,9 @@ void expectRunsAsSaid(const RunCase& c) {
     RunResult build = testsupport::runProgram(BCC32_PATH, {"-e" + (dir / "prog.exe"), dir / "prog.cpp"},
                                               environment(), dir.path());
     ASSERT_EQ(build.exitStatus, 0) << build.out << build.err << "\n" << t.output;
+    // The compiler has nothing to say about a valid program: its warnings would be
+    // about text the learner never wrote.
+    EXPECT_EQ(build.out + build.err, "");
     RunResult run = testsupport::runProgram(dir / "prog.exe", {}, environment(), dir.path(), c.input);
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.out, c.expected) << t.output;
@@ -141,6 +144,25 @@ INSTANTIATE_TEST_SUITE_P(Mended, GeneratedPrograms, testing::Values(
             "si saludo(s) = \"hola ana\" entonces\nescriba \"|igual\"\nfin si\n"
             "fin\n",
             "", "hola ana|hola eva|hola ana!?|8|6|4|6|ana|igual"},
+    // A file that could not be opened has no position: record number 0, which no
+    // record has, whatever the record size. An entero too large for its type,
+    // read from a text file, is the largest (or smallest) entero, as from the console.
+    RunCase{"NoPositionAndNumbersTooLargeFromAFile",
+            "registro R\nentero a, b\nfin registro\ntipo FR es archivo de R\ntipo FE es archivo de entero\n"
+            "tipo FC es archivo de caracter\ntipo T es archivo secuencial\nFR fr\nFE fe\nFC fc\nT ft\nentero n\n"
+            "inicio\n"
+            "abrir \"no_hay.dat\" como fr para lectura\nabrir \"no_hay.dat\" como fe para lectura\n"
+            "abrir \"no_hay.dat\" como fc para lectura\n"
+            "escriba posicion_actual(fr), posicion_actual(fe), posicion_actual(fc)\n"
+            "abrir \"grande.txt\" como ft para lectura\n"
+            "leer ft, n\nescriba \"|\", n\nleer ft, n\nescriba \"|\", n\nleer ft, n\nescriba \"|\", n\ncerrar ft\n"
+            "fin\n",
+            "", "000|2147483647|-2147483648|12",
+            "grande.txt\n99999999999999999999\n-99999999999999999999\n12\n"},
+    // A literal may hold what C++ once read as a trigraph; it prints as written.
+    RunCase{"TrigraphsInLiteralsAreText",
+            "cadena[20] s\ninicio\ns <- \"?\?/?\?!?\?(\"\nescriba \"que?\?/ no?\?'\", s\nfin\n",
+            "", "que?\?/ no?\?'?\?/?\?!?\?("},
     // A length is a signed entero: differences may be negative.
     RunCase{"LengthsAreSignedEnteros",
             "cadena[10] a, b\nentero i\n"

@@ -119,8 +119,13 @@ TEST(FilePositionTest, DescriptorsThatAreNotOpenAreLeftAlone) {
     callProcedure("ir_a_inicio", &one);
     callProcedure("ir_a_fin", &one);
     callProcedure("ir_a", &two);
-    // A failed position query counts as -1: -1 / 24 + 1.
-    EXPECT_EQ(callChecked<std::int32_t>("posicion_actual", &one), 1);
+    // No position, so no record number: 0, whatever the record size.
+    for (const std::int32_t size : {1, 2, 24}) {
+        FileTypeInfo sized(size);
+        ArgumentBlock ask;
+        ask.add(&fd, sized.address());
+        EXPECT_EQ(callChecked<std::int32_t>("posicion_actual", &ask), 0) << "recordSize " << size;
+    }
 }
 
 struct SeekCase {
