@@ -25,26 +25,7 @@ void emit(std::FILE* out, const std::string& text) {
     if (start < end) std::fwrite(start, 1, static_cast<size_t>(end - start), out);
 }
 
-// A reserved word is written in capitals. So is a name the program's headers
-// already declare, unless that is the same name or another declared one (EOF,
-// NAN): then it is written with one capital (Eof, Nan). Either way it is a
-// spelling of the same source name, which no other name of the program can have.
-std::string Translator::targetName(const std::string& name) {
-    const bool reserved = isTargetReserved(name);
-    if (!reserved && !isLibraryName(name)) return name;
-    std::string upper(name);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    if (reserved || (upper != name && !isLibraryName(upper))) return upper;
-    std::string capitalized(name);
-    bool first = true;
-    for (char& c : capitalized) {
-        if (first && c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-        if (!first && c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-        if (c != '_') first = false;
-    }
-    return capitalized;
-}
+std::string Translator::targetName(const std::string& name) { return names_.of(name); }
 
 void Translator::cppTypeName(const TypeDescriptor& type, std::string& base, std::string& suffix) const {
     switch (type.kind) {

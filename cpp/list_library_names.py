@@ -61,8 +61,10 @@ def candidates(head, work):
     names = set(re.findall(r"\b[A-Za-z_][A-Za-z0-9_]*\b", expanded))
     names |= {m.group(1) for m in re.finditer(r"^#define ([A-Za-z_][A-Za-z0-9_]*)", macros, re.M)}
     names |= set(NEWER_KEYWORDS)
-    # Names reserved to the implementation (two underscores, or one and a capital) are left out.
-    return sorted(n for n in names if not re.match(r"_[A-Z_]", n))
+    # Names reserved to the implementation (two underscores in a row anywhere, or an
+    # underscore and a capital at the start) are left out: the C++ back end renames
+    # every such name by its form (see isReservedIdentifier).
+    return sorted(n for n in names if not re.match(r"_[A-Z]", n) and "__" not in n)
 
 
 def refused(head, names, declaration, use, work):

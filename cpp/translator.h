@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "frontend/backend.h"
 
@@ -21,6 +22,20 @@ bool isTargetReserved(const std::string& name);
 // macros, std:: names such as time, y1, EOF or max), which a program cannot
 // declare again at global scope (exact, case-sensitive).
 bool isLibraryName(const std::string& name);
+
+// The C++ name of every source name of one program (cpp_reserved.cpp). A name
+// that clashes with the generated C++ gets another spelling; a name C++ keeps
+// for itself (two underscores in a row, an underscore and a capital) loses those
+// underscores. No two source names ever get the same C++ name.
+class TargetNames {
+public:
+    const std::string& of(const std::string& name);
+
+private:
+    bool claim(const std::string& target, const std::string& owner);
+    std::unordered_map<std::string, std::string> targets_;  // by spelling
+    std::unordered_map<std::string, std::string> owners_;   // lower-cased C++ name -> lower-cased source name
+};
 
 // Joins pieces of text (strings and literals) with a single allocation.
 template <class... Pieces>
@@ -125,6 +140,7 @@ private:
     int floatTempDeclared_ = 0;
     int boolBufferDeclared_ = 0;
     std::string lineSuffix_;  // declarator suffix of the declaration line being written
+    TargetNames names_;
 };
 
 }  // namespace cpp

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -218,30 +220,25 @@ INSTANTIATE_TEST_SUITE_P(Mended, GeneratedPrograms, testing::Values(
             "otro texto muy largo aqui|abc|intacto|una l|intacto|Utra |intacto"}),
     [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 
-// Every name the program's headers already declare can still name a variable
-// of the program: each one below is declared, given its number and added up.
-// Names that differ only in case are one source name, so they go to a second
-// program.
-TEST(LibraryNames, EveryOneCanNameAVariable) {
-    static const char* const kNames[] = {
-#include "cpp/cpp_library_names.inc"
-    };
+// Each name is declared as a variable of a program, given its number and added
+// up; the program must build and print the sum. Names that differ only in case
+// are one source name, so they go to a second program.
+void expectEveryOneNamesAVariable(const std::vector<std::string>& names) {
     std::vector<std::vector<std::string>> programs(1);
     std::set<std::string> seen;
-    for (const char* name : kNames) {
+    for (const std::string& name : names) {
         if (frontend::keywordCode(name) != 0) continue;  // not a name in the source language
         size_t i = 0;
         while (!seen.insert(std::to_string(i) + ":" + frontend::lowerAscii(name)).second) ++i;
         if (programs.size() <= i) programs.resize(i + 1);
         programs[i].push_back(name);
     }
-    ASSERT_GT(programs[0].size(), 1000u);
-    for (const std::vector<std::string>& names : programs) {
+    for (const std::vector<std::string>& group : programs) {
         std::string declarations, body;
         long total = 0;
-        for (size_t i = 0; i < names.size(); ++i) {
-            declarations += "entero " + names[i] + "\n";
-            body += names[i] + " <- " + std::to_string(i + 1) + "\nsuma_de_todos <- suma_de_todos + " + names[i] + "\n";
+        for (size_t i = 0; i < group.size(); ++i) {
+            declarations += "entero " + group[i] + "\n";
+            body += group[i] + " <- " + std::to_string(i + 1) + "\nsuma_de_todos <- suma_de_todos + " + group[i] + "\n";
             total += static_cast<long>(i + 1);
         }
         std::string source = declarations + "entero suma_de_todos\ninicio\nsuma_de_todos <- 0\n" + body +
@@ -249,6 +246,54 @@ TEST(LibraryNames, EveryOneCanNameAVariable) {
         std::string expected = std::to_string(total);
         expectRunsAsSaid(RunCase{"names", source.c_str(), "", expected.c_str()});
     }
+}
+
+// Every name the program's headers already declare can still name a variable.
+TEST(LibraryNames, EveryOneCanNameAVariable) {
+    static const char* const kNames[] = {
+#include "cpp/cpp_library_names.inc"
+    };
+    ASSERT_GT(std::size(kNames), 1000u);
+    expectEveryOneNamesAVariable(std::vector<std::string>(std::begin(kNames), std::end(kNames)));
+}
+
+// So can every name C++ keeps for itself (two underscores in a row, an underscore
+// and a capital): the compiler's own macros (__LINE__, __cplusplus, _GNU_SOURCE,
+// __x86_64__...), every such name the program's headers use, and the kit's own
+// (__pseudokit...); and the compiler's lower-case macros (linux, unix).
+TEST(ReservedNames, EveryOneCanNameAVariable) {
+    TempDir dir;
+    testsupport::writeFile(dir / "head.cpp", testsupport::programHead());
+    std::string text;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"-E", "-P"}, {"-E", "-dM"}, {"-E", "-dM", "-x", "c++", "/dev/null"}}) {
+        std::vector<std::string> argv = {"-std=gnu++17", "-I" KIT_DIR "/include"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        if (argv.back() != "/dev/null") argv.push_back(dir / "head.cpp");
+        RunResult r = testsupport::runProgram(HOST_CXX, argv, environment(), dir.path());
+        ASSERT_EQ(r.exitStatus, 0) << r.err;
+        text += r.out;
+    }
+    for (const char* file : {"include/conio.h", "include/io.h", "include/fcntl.h", "include/stdio.h",
+                             "include/string.h", "src/conio.cpp", "src/console_input.cpp", "src/io.cpp",
+                             "src/stdio.cpp", "src/program_main.cpp", "src/kit_state.h"})
+        text += testsupport::readFile(std::string(KIT_DIR "/") + file);
+    std::set<std::string> names;
+    std::regex identifier("[A-Za-z_][A-Za-z0-9_]*");
+    std::regex reserved("_[A-Z_].*|.*__.*");
+    std::regex lowerMacro("#define ([a-z][A-Za-z0-9_]*)");
+    for (std::sregex_iterator m(text.begin(), text.end(), identifier), end; m != end; ++m)
+        if (std::regex_match(m->str(), reserved)) names.insert(m->str());
+    for (std::sregex_iterator m(text.begin(), text.end(), lowerMacro), end; m != end; ++m) names.insert((*m)[1]);
+    for (const char* name : {"__cplusplus", "_GNU_SOURCE", "__x86_64__", "__linux__", "__pseudokit_main",
+                             "__pseudokit", "linux", "unix"})
+        EXPECT_EQ(names.count(name), 1u) << name;
+    // Macros the compiler does not list, names that only their underscores tell
+    // apart, and names that stay as they are.
+    names.insert({"__LINE__", "__FILE__", "__DATE__", "__TIME__", "__COUNTER__", "__VA_ARGS__", "__VA_OPT__",
+                  "__func__", "__FUNCTION__", "__PRETTY_FUNCTION__", "__has_include", "__has_cpp_attribute",
+                  "__", "__1", "_A", "A_", "a", "LINE_", "line", "pseudokit", "GNU_SOURCE", "_exit", "exit", "EXIT"});
+    expectEveryOneNamesAVariable(std::vector<std::string>(names.begin(), names.end()));
 }
 
 // The same names for record types, fields, subprograms and parameters.
@@ -266,6 +311,24 @@ TEST(LibraryNames, NameTypesFieldsAndSubprograms) {
         "escriba EOF.tm.y1, \" \", EOF.tm.stdin, \" \", time + index + main + exit\n"
         "fin\n",
         "", "5 abc 7"});
+}
+
+// The same for record types, fields, subprograms and parameters, next to the
+// names they would become once their underscores are gone.
+TEST(ReservedNames, NameTypesFieldsAndSubprograms) {
+    expectRunsAsSaid(RunCase{
+        "kinds",
+        "registro __Reg\nentero __LINE__, LINE_, _Valor\nfin registro\n"
+        "__Reg __FILE__, FILE_\nentero typeof, __typeof, _GNU_SOURCE, linux, __linux__\n"
+        "funcion __max(entero _A, entero a): entero\ninicio\nsi _A > a entonces\nretorne _A\nfin si\nretorne a\nfin\n"
+        "procedimiento __pseudokit_main(var entero __x86_64__)\ninicio\n__x86_64__ <- __x86_64__ + 1\nfin\n"
+        "inicio\n"
+        "__FILE__.__LINE__ <- 1\n__FILE__.LINE_ <- 2\n__FILE__._Valor <- __max(3, 4)\nFILE_.LINE_ <- 10\n"
+        "typeof <- 5\n__typeof <- 6\n_GNU_SOURCE <- 7\nlinux <- 0\nllamar __pseudokit_main(linux)\n__linux__ <- 8\n"
+        "escriba __FILE__.__LINE__, __FILE__.LINE_, __FILE__._Valor, \" \", FILE_.LINE_, \" \", typeof, __typeof\n"
+        "escriba _GNU_SOURCE, linux, __linux__\n"
+        "fin\n",
+        "", "124 10 56718"});
 }
 
 }  // namespace
