@@ -23,6 +23,8 @@ bool isTargetReserved(const std::string& name) {
         "this", "__thread", "throw", "true", "__try", "try", "typedef", "typeid", "typename",
         "union", "unsigned", "using", "virtual", "void", "volatile", "wchar_t", "while", "string",
         "std", "cout", "cin", "cprintf", "gets", "typeof",
+        // the kit library's own names, which the program is linked with
+        "restoreTerminalAndDie",
         // the generated program's own auxiliary names
         "nBoolToRead_997373", "cSkip_997373", "pBuf_XEMO", "recToRead_997373", "nIntToWrite_997373",
         "nFloatToWrite_997373", "recToWrite_997373",

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iterator>
 #include <regex>
 #include <set>
@@ -265,20 +266,26 @@ TEST(ReservedNames, EveryOneCanNameAVariable) {
     TempDir dir;
     testsupport::writeFile(dir / "head.cpp", testsupport::programHead());
     std::string text;
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"-E", "-P"}, {"-E", "-dM"}, {"-E", "-dM", "-x", "c++", "/dev/null"}}) {
-        std::vector<std::string> argv = {"-std=gnu++17", "-I" KIT_DIR "/include"};
-        argv.insert(argv.end(), args.begin(), args.end());
-        if (argv.back() != "/dev/null") argv.push_back(dir / "head.cpp");
+    // The program's head as the compiler reads it, and its macros.
+    for (const char* mode : {"-P", "-dM"}) {
+        std::vector<std::string> argv = {"-std=gnu++17", "-I" KIT_DIR "/include", "-E", mode, dir / "head.cpp"};
         RunResult r = testsupport::runProgram(HOST_CXX, argv, environment(), dir.path());
         ASSERT_EQ(r.exitStatus, 0) << r.err;
         text += r.out;
     }
-    for (const char* file : {"include/conio.h", "include/io.h", "include/fcntl.h", "include/stdio.h",
-                             "include/string.h", "src/conio.cpp", "src/console_input.cpp", "src/io.cpp",
-                             "src/stdio.cpp", "src/program_main.cpp", "src/kit_state.h"})
-        text += testsupport::readFile(std::string(KIT_DIR "/") + file);
+    for (const char* folder : {KIT_DIR "/include", KIT_DIR "/src"})
+        for (const auto& file : std::filesystem::directory_iterator(folder)) text += testsupport::readFile(file.path());
     std::set<std::string> names;
+    // The kit library's names as the linker sees them (a C++ function's name
+    // carries its parameters, and cannot meet a variable's).
+    const std::string bcc = BCC32_PATH;
+    RunResult symbols = testsupport::runProgram(
+        "/usr/bin/nm", {"-g", "--defined-only", bcc.substr(0, bcc.rfind('/')) + "/libpseudokit.a"}, environment(),
+        dir.path());
+    ASSERT_EQ(symbols.exitStatus, 0) << symbols.err;
+    std::regex plainSymbol(" [A-Za-z] ([A-Za-z_][A-Za-z0-9_]*)\n");
+    for (std::sregex_iterator m(symbols.out.begin(), symbols.out.end(), plainSymbol), end; m != end; ++m)
+        if ((*m)[1].str().rfind("_Z", 0) != 0) names.insert((*m)[1]);
     std::regex identifier("[A-Za-z_][A-Za-z0-9_]*");
     std::regex reserved("_[A-Z_].*|.*__.*");
     std::regex lowerMacro("#define ([a-z][A-Za-z0-9_]*)");
@@ -286,7 +293,7 @@ TEST(ReservedNames, EveryOneCanNameAVariable) {
         if (std::regex_match(m->str(), reserved)) names.insert(m->str());
     for (std::sregex_iterator m(text.begin(), text.end(), lowerMacro), end; m != end; ++m) names.insert((*m)[1]);
     for (const char* name : {"__cplusplus", "_GNU_SOURCE", "__x86_64__", "__linux__", "__pseudokit_main",
-                             "__pseudokit", "linux", "unix"})
+                             "__pseudokit", "linux", "unix", "restoreTerminalAndDie"})
         EXPECT_EQ(names.count(name), 1u) << name;
     // Macros the compiler does not list, names that only their underscores tell
     // apart, and names that stay as they are.
