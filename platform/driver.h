@@ -30,9 +30,9 @@ struct TranslationFiles {
 // Opens a source file for reading; none when it cannot be opened or is a directory.
 std::FILE* openSourceFile(const std::string& sourcePath);
 
-// Opens `sourcePath` for reading and creates the output file with the given
-// extension (".cpp", ".adb") beside it. On failure prints the message and
-// returns false.
+// Opens `sourcePath` for reading and creates the file that becomes the output
+// with the given extension (".cpp", ".adb") beside it. On failure prints the
+// message and returns false.
 bool openTranslationFiles(const std::string& sourcePath, const std::string& extension, TranslationFiles& files);
 
 // Same, with the output path given.
