@@ -102,7 +102,8 @@ std::vector<std::string> compileArguments(const CommandLine& line, const std::st
     for (const std::string& dir : line.includeDirs) args.push_back("-I" + dir);
     args.push_back("-c");
 #ifndef __clang__
-    // (This program is built by the host compiler, so this tells which one it is.)
+    // The name GCC's own passes see. (This program is built by the host compiler,
+    // so __clang__ tells which compiler that is.)
     args.insert(args.end(), {"-dumpbase", "programa.cpp"});
 #endif
     args.insert(args.end(), {"-x", "c++", platform::asFileArgument(line.source), "-o", object});
@@ -148,8 +149,11 @@ int main(int argc, char** argv) {
         fail("el ejecutable no puede reemplazar al archivo fuente " + line.source);
     const std::string kit = kitDirectory();
     // The object file goes with the compiler's own temporary files.
+    std::error_code noTemporaryDirectory;
+    std::string temporaryDirectory = std::filesystem::temp_directory_path(noTemporaryDirectory).string();
+    if (noTemporaryDirectory) temporaryDirectory = "/tmp";
     std::string object;
-    int fd = platform::createFileBeside(std::filesystem::temp_directory_path().string() + "/", object);
+    int fd = platform::createFileBeside(temporaryDirectory + "/", object);
     if (fd < 0) fail("no se pudo crear un archivo temporal");
     close(fd);
     // Linked beside the executable and renamed over it, so a link at its path is
