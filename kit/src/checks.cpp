@@ -1,0 +1,50 @@
+// The failures of the run-time checks (see pseudokit_checks.h): one line that
+// names the source line, what went wrong and the values involved.
+#include <pseudokit_checks.h>
+
+#include <unistd.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include "kit/src/kit_state.h"
+
+namespace __pseudokit {
+
+namespace {
+
+[[noreturn]] __attribute__((format(printf, 2, 3))) void stop(int line, const char* format, ...) {
+    // Everything the program wrote comes first, to the console and to its files,
+    // in the console's own colours.
+    restoreConsole();
+    std::fflush(nullptr);
+    // On a terminal the line starts on a line of its own.
+    if (outputLineOpen && isatty(STDOUT_FILENO) == 1 && isatty(STDERR_FILENO) == 1) std::fputc('\n', stderr);
+    std::fprintf(stderr, "Error de ejecucion, Linea=%d, ", line);
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(stderr, format, args);
+    va_end(args);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+    std::exit(1);
+}
+
+}  // namespace
+
+void indexOutOfRange(long long index, long long last, int line, const char* name) {
+    stop(line, "indice %lld fuera del rango 1..%lld de %s", index, last, name);
+}
+
+void realIndexOutOfRange(double index, long long last, int line, const char* name) {
+    stop(line, "indice %g fuera del rango 1..%lld de %s", index, last, name);
+}
+
+void divisionByZero(const char* op, int line) { stop(line, "division por cero en %s", op); }
+
+void divisionOverflow(int line) { stop(line, "el resultado de -2147483648 div -1 no cabe en un entero"); }
+
+void enteroOutOfRange(double value, int line) { stop(line, "el valor %g no cabe en un entero", value); }
+
+}  // namespace __pseudokit
