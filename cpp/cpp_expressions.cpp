@@ -128,6 +128,16 @@ bool safeDivisor(const ExprResult& divisor) {
     return value != 0 && value != -1;
 }
 
+// Whether evaluating the C++ text twice does what evaluating it once does: no
+// function is called in it (no name stands right before a "(").
+bool callsNothing(const std::string& text) {
+    for (size_t i = 1; i < text.size(); ++i) {
+        char before = text[i - 1];
+        if (text[i] == '(' && (isLetter(before) || isDigit(before) || before == '_')) return false;
+    }
+    return true;
+}
+
 // Extends the accumulated text in place (long sums stay linear): the left text,
 // in parentheses when `wrapLeft`, then `rest`.
 void appendOperation(ExprResult& left, bool wrapLeft, const std::string& rest) {
@@ -152,8 +162,10 @@ void Translator::multiplicative(const std::string& op, ExprResult& left, ExprRes
     int kind = left.type.kind, rkind = right.type.kind;
     if (checks_ && kind == TY_ENTERO && rkind == TY_ENTERO && (op == "div" || op == "mod") && !safeDivisor(right)) {
         // Stops the program on a zero divisor (and on the one div that overflows).
-        left.text = cat("__pseudokit::", op == "div" ? "checkedDiv(" : "checkedMod(", left.text, ", ", right.text,
-                        ", ", std::to_string(parser_->constructLine()), ")");
+        bool macro = callsNothing(left.text) && callsNothing(right.text);
+        const char* check = op == "div" ? (macro ? "__pseudokit_div(" : "__pseudokit::checkedDiv(")
+                                        : (macro ? "__pseudokit_mod(" : "__pseudokit::checkedMod(");
+        left.text = cat(check, left.text, ", ", right.text, ", ", std::to_string(parser_->constructLine()), ")");
         left.binding = B_OPERAND;
         left.precedence = 2;
         return;
@@ -262,12 +274,14 @@ void Translator::indexGroup(VarRef& ref, const std::vector<ExprResult>& indexes)
 // C++ subscript.
 std::string Translator::checkedSubscript(const ExprResult& index, std::int64_t last, const std::string& name) const {
     std::string value = index.text;
+    bool macro = index.type.kind == TY_ENTERO && callsNothing(value) && last <= INT32_MAX;
     if (index.isLiteral) {
         std::int64_t number = leadingInteger(index.text);
         if (number >= 1 && number <= last) return std::to_string(number - 1);
         value = std::to_string(number);
+        macro = false;
     }
-    return cat("__pseudokit::checkedIndex(", value, ", ", std::to_string(last), ", ",
+    return cat(macro ? "__pseudokit_index(" : "__pseudokit::checkedIndex(", value, ", ", std::to_string(last), ", ",
                std::to_string(parser_->constructLine()), ", \"", name, "\")");
 }
 

@@ -33,7 +33,7 @@ namespace {
 
 }  // namespace
 
-void indexOutOfRange(long long index, long long last, int line, const char* name) {
+int indexOutOfRange(long long index, long long last, int line, const char* name) {
     stop(line, "indice %lld fuera del rango 1..%lld de %s", index, last, name);
 }
 
@@ -41,9 +41,16 @@ void realIndexOutOfRange(double index, long long last, int line, const char* nam
     stop(line, "indice %g fuera del rango 1..%lld de %s", index, last, name);
 }
 
-void divisionByZero(const char* op, int line) { stop(line, "division por cero en %s", op); }
+int divideByZeroOrMinusOne(int a, int b, int line) {
+    if (b == 0) stop(line, "division por cero en div");
+    if (a == -2147483647 - 1) stop(line, "el resultado de -2147483648 div -1 no cabe en un entero");
+    return -a;
+}
 
-void divisionOverflow(int line) { stop(line, "el resultado de -2147483648 div -1 no cabe en un entero"); }
+int modByZeroOrMinusOne(int b, int line) {
+    if (b == 0) stop(line, "division por cero en mod");
+    return 0;
+}
 
 void enteroOutOfRange(double value, int line) { stop(line, "el valor %g no cabe en un entero", value); }
 

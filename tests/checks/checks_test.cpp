@@ -88,7 +88,7 @@ const char* const kProgram =
     "       repita\n"                                           // 52
     "          k <- k + 1\n"                                    // 53
     "       hasta v[k] > 100\n"                                 // 54
-    "   14: escriba v[1] + v[5], s[1], s[4], ficha.notas[3], \" \", menor mod menos_uno\n"  // 55
+    "   14: escriba v[1] + v[5], s[1], s[4], ficha.notas[3], menor mod menos_uno, 7 div menos_uno, longitud(s) div menos_uno\n"  // 55
     "   15: para k <- 2147483645 hasta 2147483647 haga\n"       // 56
     "          escriba k, \" \"\n"                              // 57
     "       fin para\n"                                         // 58
@@ -99,9 +99,11 @@ const char* const kProgram =
     "          leidos <- leidos + 1\n"                          // 63
     "       fin mientras\n"                                     // 64
     "       escriba \"leidos \", leidos\n"                      // 65
-    "   fin caso\n"                                             // 66
-    "   escriba \"despues\"\n"                                  // 67
-    "fin\n";                                                    // 68
+    "   17: escriba v[longitud(s) + 2]\n"                       // 66
+    "   18: escriba longitud(s) mod cero\n"                     // 67
+    "   fin caso\n"                                             // 68
+    "   escriba \"despues\"\n"                                  // 69
+    "fin\n";                                                    // 70
 
 struct Mistake {
     const char* name;
@@ -132,7 +134,14 @@ const Mistake kMistakes[] = {
     {"condition of a repita", "13\n", "antes ",
      "Error de ejecucion, Linea=54, indice 6 fuera del rango 1..5 de v\n", 1},
     // No mistake: the edges of each range, and the smallest entero mod -1, which is 0.
-    {"edges of the ranges", "14\n", "antes 0ad0 0despues", "", 0},
+    // An index or an operand that calls a function goes through the checks that
+    // evaluate it once.
+    {"index that calls a function", "17\n", "antes ",
+     "Error de ejecucion, Linea=66, indice 6 fuera del rango 1..5 de v\n", 1},
+    {"mod of a call by zero", "18\n", "antes ", "Error de ejecucion, Linea=67, division por cero en mod\n", 1},
+    // No mistake: the edges of each range, the smallest entero mod -1, which is 0,
+    // and div -1.
+    {"edges of the ranges", "14\n", "antes 0ad00-7-4despues", "", 0},
     {"loop up to the largest entero", "15\n", "antes 2147483645 2147483646 2147483647 despues", "", 0, true},
     {"record file on a folder", "16\n", "antes leidos 0despues", "", 0, true},
 };
@@ -196,6 +205,10 @@ std::string checkedBody(const std::string& statements) {
         "R r\n"
         "entero a, b\n"
         "real x\n"
+        "funcion f(entero n): entero\n"
+        "inicio\n"
+        "   retorne n\n"
+        "fin\n"
         "inicio\n" + statements + "\nfin\n";
     std::FILE* in = fmemopen(source.data(), source.size(), "r");
     char* buffer = nullptr;
@@ -222,13 +235,16 @@ TEST(CheckedText, ChecksOnlyWhatCanFail) {
         const char* text;
     } rows[] = {
         {"v[1] <- v[5]", "\tv[0] = v[4];\n"},
-        {"v[6] <- 0", "\tv[__pseudokit::checkedIndex(6, 5, 8, \"v\")] = 0;\n"},
-        {"v[a + 1] <- 0", "\tv[__pseudokit::checkedIndex(a + 1, 5, 8, \"v\")] = 0;\n"},
-        {"\n\nr.notas[a] <- 0", "\tr.notas[__pseudokit::checkedIndex(a, 3, 10, \"r.notas\")] = 0;\n"},
+        {"v[6] <- 0", "\tv[__pseudokit::checkedIndex(6, 5, 12, \"v\")] = 0;\n"},
+        {"v[a + 1] <- 0", "\tv[__pseudokit_index(a + 1, 5, 12, \"v\")] = 0;\n"},
+        {"\n\nr.notas[a] <- 0", "\tr.notas[__pseudokit_index(a, 3, 14, \"r.notas\")] = 0;\n"},
         {"a <- a div 2 + a mod 10", "\ta = a / 2 + a % 10;\n"},
-        {"a <- a div b", "\ta = __pseudokit::checkedDiv(a, b, 8);\n"},
-        {"a <- (a + 1) mod -1", "\ta = __pseudokit::checkedMod(a + 1, -1, 8);\n"},
-        {"a <- x * 2", "\ta = __pseudokit::checkedEntero(x * 2, 8);\n"},
+        {"a <- a div b", "\ta = __pseudokit_div(a, b, 12);\n"},
+        {"a <- (a + 1) mod -1", "\ta = __pseudokit_mod(a + 1, -1, 12);\n"},
+        // an operand that calls a function is evaluated once
+        {"a <- v[f(a)]", "\ta = v[__pseudokit::checkedIndex(f(a), 5, 12, \"v\")];\n"},
+        {"a <- f(a) div a", "\ta = __pseudokit::checkedDiv(f(a), a, 12);\n"},
+        {"a <- x * 2", "\ta = __pseudokit::checkedEntero(x * 2, 12);\n"},
     };
     for (const auto& row : rows) EXPECT_EQ(checkedBody(row.source), row.text) << row.source;
 }
