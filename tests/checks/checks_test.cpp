@@ -6,6 +6,9 @@
 // they always did.
 
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -157,6 +160,25 @@ RunResult run(const std::string& exe, const std::string& input, std::string* log
     return r;
 }
 
+// Runs `exe` in `dir` on a new pseudo-terminal with `input` typed; what the
+// terminal showed.
+std::string onTerminal(const std::string& exe, const std::string& dir, const std::string& input) {
+    int terminal = -1;
+    pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (child == 0) {
+        if (chdir(dir.c_str()) == 0) execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (child < 0 || write(terminal, input.data(), input.size()) < 0) return "<no terminal>";
+    std::string shown;
+    char buffer[512];
+    ssize_t n;
+    while ((n = read(terminal, buffer, sizeof buffer)) > 0) shown.append(buffer, static_cast<size_t>(n));
+    close(terminal);
+    waitpid(child, nullptr, 0);
+    return shown;
+}
+
 TEST(RunTimeChecks, MistakesEndWithTheirLineAfterTheOutputSoFar) {
     TempDir dir;
     testsupport::writeFile(dir / "errores.txt", kProgram);
@@ -172,6 +194,11 @@ TEST(RunTimeChecks, MistakesEndWithTheirLineAfterTheOutputSoFar) {
         // The program's files are written out too.
         EXPECT_EQ(log, m.input);
     }
+    // On a terminal the line starts on a line of its own.
+    std::string shown = onTerminal(dir / "errores.exe", dir.path(), "1\n");
+    const std::string end = "antes \r\nError de ejecucion, Linea=33, indice 6 fuera del rango 1..5 de v\r\n";
+    EXPECT_TRUE(shown.size() >= end.size() && shown.compare(shown.size() - end.size(), end.size(), end) == 0)
+        << shown;
 }
 
 // pseudocpp's own text has no checks, but its loop ends at the largest entero and
