@@ -28,7 +28,9 @@ namespace {
     va_end(args);
     std::fputc('\n', stderr);
     std::fflush(stderr);
-    std::exit(1);
+    // Everything is written. The program stops in the middle of a statement, so
+    // nothing of an ordinary end (destructors, exit handlers) runs.
+    std::_Exit(1);
 }
 
 }  // namespace
