@@ -15,9 +15,6 @@ namespace __pseudokit {
    told from a call with the system's O_ flags. */
 enum OpenFlags : int {};
 constexpr OpenFlags operator|(OpenFlags a, OpenFlags b) { return OpenFlags(int(a) | int(b)); }
-}  // namespace __pseudokit
-
-namespace __pseudokit {
 /* The system's open(path, flags, 0666), except that a folder is not opened. */
 int openRecordFile(const char* path, int flags);
 }  // namespace __pseudokit
