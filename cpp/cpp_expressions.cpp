@@ -116,6 +116,28 @@ void Translator::power(ExprResult& left, const ExprResult& right) {
 
 namespace {
 
+// A divisor written as a number other than 0 and -1 needs no check.
+bool safeDivisor(const ExprResult& divisor) {
+    const std::string& text = divisor.text;
+    if (!divisor.isLiteral || text.empty()) return false;
+    size_t digits = text[0] == '-' ? 1 : 0;
+    if (digits == text.size()) return false;
+    for (size_t i = digits; i < text.size(); ++i)
+        if (!isDigit(text[i])) return false;
+    std::int64_t value = leadingInteger(text);
+    return value != 0 && value != -1;
+}
+
+// Whether evaluating the C++ text twice does what evaluating it once does: no
+// function is called in it (no name stands right before a "(").
+bool callsNothing(const std::string& text) {
+    for (size_t i = 1; i < text.size(); ++i) {
+        char before = text[i - 1];
+        if (text[i] == '(' && (isLetter(before) || isDigit(before) || before == '_')) return false;
+    }
+    return true;
+}
+
 // Extends the accumulated text in place (long sums stay linear): the left text,
 // in parentheses when `wrapLeft`, then `rest`.
 void appendOperation(ExprResult& left, bool wrapLeft, const std::string& rest) {
@@ -138,6 +160,16 @@ void Translator::multiplicative(const std::string& op, ExprResult& left, ExprRes
     if (right.precedence == 2) { r = paren(right.text); rb = B_OPERAND; }
 
     int kind = left.type.kind, rkind = right.type.kind;
+    if (checks_ && kind == TY_ENTERO && rkind == TY_ENTERO && (op == "div" || op == "mod") && !safeDivisor(right)) {
+        // Stops the program on a zero divisor (and on the one div that overflows).
+        bool macro = callsNothing(left.text) && callsNothing(right.text);
+        const char* check = op == "div" ? (macro ? "__pseudokit_div(" : "__pseudokit::checkedDiv(")
+                                        : (macro ? "__pseudokit_mod(" : "__pseudokit::checkedMod(");
+        left.text = cat(check, left.text, ", ", right.text, ", ", std::to_string(parser_->constructLine()), ")");
+        left.binding = B_OPERAND;
+        left.precedence = 2;
+        return;
+    }
     if (kind == TY_BOOLEANO) {
         appendOperation(left, wrapL || lb > B_AND, " && " + guardRight(r, rb, B_AND));
         left.precedence = 5;
@@ -224,6 +256,12 @@ void Translator::indexGroup(VarRef& ref, const std::vector<ExprResult>& indexes)
     for (size_t i = 0; i < indexes.size(); ++i) {
         const ExprResult& index = indexes[i];
         if (i > 0) ref.text += "][";
+        if (checks_) {
+            // An arreglo counts from 1 to its bound, a cadena from 1 to its length.
+            std::int64_t last = ref.type.kind == TY_ARREGLO ? ref.type.dims[i] : ref.type.size - 1;
+            ref.text += checkedSubscript(index, last, ref.name);
+            continue;
+        }
         if (index.isLiteral) ref.text += std::to_string(leadingInteger(index.text) - 1);
         else if (index.type.kind == TY_ENTERO) ref.text += guardLeft(index.text, index.binding, B_ADD) + " - 1";
         else ref.text += "(int)(" + guardLeft(index.text, index.binding, B_ADD) + " - 1)";
@@ -231,7 +269,32 @@ void Translator::indexGroup(VarRef& ref, const std::vector<ExprResult>& indexes)
     ref.text += "]";
 }
 
-void Translator::fieldSelector(VarRef& ref, const FieldEntry& field) { ref.text += "." + field.targetName; }
+// A literal index inside its range needs no check; any other index is given,
+// with the range and the source line, to the kit's check, which hands back the
+// C++ subscript.
+std::string Translator::checkedSubscript(const ExprResult& index, std::int64_t last, const std::string& name) const {
+    std::string value = index.text;
+    bool macro = index.type.kind == TY_ENTERO && callsNothing(value) && last <= INT32_MAX;
+    if (index.isLiteral) {
+        std::int64_t number = leadingInteger(index.text);
+        if (number >= 1 && number <= last) return std::to_string(number - 1);
+        value = std::to_string(number);
+        macro = false;
+    }
+    return cat(macro ? "__pseudokit_index(" : "__pseudokit::checkedIndex(", value, ", ", std::to_string(last), ", ",
+               std::to_string(parser_->constructLine()), ", \"", name, "\")");
+}
+
+// A real made an entero, stopping the program when it does not fit.
+std::string Translator::checkedEntero(const std::string& realText) const {
+    return cat("__pseudokit::checkedEntero(", realText, ", ", std::to_string(parser_->statementLine()), ")");
+}
+
+void Translator::fieldSelector(VarRef& ref, const FieldEntry& field) {
+    ref.text += "." + field.targetName;
+    // The checks name what they index as the source writes it: ficha.notas.
+    if (checks_) ref.name += "." + field.name;
+}
 
 void Translator::appendArgument(CallArguments& args, const ExprResult& arg, const ParamEntry& param,
                                 const SubprogramSymbol& sub) {

@@ -37,8 +37,10 @@ std::string Translator::assignment(int depth, const VarRef& target, const ExprRe
     const std::string& E = value.text;
     int t = target.type.kind, s = value.type.kind;
     if (t == s && (t == TY_ENTERO || t == TY_BOOLEANO || t == TY_REAL)) return cat(I, V, " = ", E, ";\n");
-    if (t == TY_ENTERO && s == TY_REAL)
+    if (t == TY_ENTERO && s == TY_REAL) {
+        if (checks_) return cat(I, V, " = ", checkedEntero(E), ";\n");
         return I + V + (value.isVariable ? " = (int)" + E : " = (int)(" + E + ")") + ";\n";
+    }
     if (t == TY_REAL && s == TY_ENTERO)
         return I + V + (value.isVariable ? " = (float)" + E : " = (float)(" + E + ")") + ";\n";
     if (t == TY_CADENA) {
@@ -102,7 +104,10 @@ std::string Translator::forStatement(int depth, const VarRef& var, const ExprRes
     const std::string& V = var.text;
     // The end expression stands under "<=": a looser text keeps its own grouping.
     std::string end = to.binding >= 9 ? "(" + to.text + ")" : valueText(to);
-    return cat(I, "for(", V, " = ", valueText(from), "; ", V, " <= ", end, "; ", V, "++){\n", body, I, "}\n");
+    // At the largest entero the count stops instead of going round to the smallest,
+    // where "<=" would hold again and the loop would never end.
+    return cat(I, "for(", V, " = ", valueText(from), "; ", V, " <= ", end, "; ", V, "++){\n", body, I, "\tif (", V,
+               " == 2147483647) break;\n", I, "}\n");
 }
 
 std::string Translator::readConsole(int depth, const VarRef& target) {
@@ -226,6 +231,8 @@ std::string Translator::typedRead(int depth, const std::string& F, const VarRef&
         suffix = "[" + std::to_string(elementSize + 1) + "] = {0}";
         std::string n = std::to_string(t.size);
         copy = "strncpy(" + V + ", " + tmp + ", " + n + "); " + V + "[" + std::to_string(t.size - 1) + "]='\\0';";
+    } else if (checks_ && t.kind == TY_ENTERO && element.kind == TY_REAL) {
+        copy = V + " = " + checkedEntero(tmp) + ";";
     } else {
         copy = V + " = (" + (t.kind == TY_ENTERO ? "int" : "float") + ")" + tmp + ";";
     }
@@ -259,7 +266,8 @@ std::string Translator::typedWrite(int depth, const std::string& F, const ExprRe
     if (intTemp) {
         std::string text;
         if (!intTempDeclared_) { text = I + "int nIntToWrite_997373;"; intTempDeclared_ = depth; }
-        return text + I + "nIntToWrite_997373 = (int)(" + E + ");\n" + I +
+        std::string converted = checks_ && k == TY_REAL ? checkedEntero(E) : "(int)(" + E + ")";
+        return text + I + "nIntToWrite_997373 = " + converted + ";\n" + I +
                "_write(" + F + ", (void*)&nIntToWrite_997373, 4);\n";
     }
     if (floatTemp) {

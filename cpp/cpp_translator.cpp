@@ -4,9 +4,9 @@
 
 namespace cpp {
 
-void translateProgramFile(std::FILE* source, std::FILE* out, ProgramHead head) {
+void translateProgramFile(std::FILE* source, std::FILE* out, ProgramHead head, Checks checks) {
     frontend::Scanner scanner(source);
-    Translator backend(out, head);
+    Translator backend(out, head, checks);
     frontend::Parser parser(scanner, backend);
     parser.translateProgramFile();
 }

@@ -10,6 +10,6 @@ namespace cpp {
 // Translates the program read from `source` into C++ written to `out`. A
 // translation error throws frontend::TranslationError; `out` keeps what was
 // written before it.
-void translateProgramFile(std::FILE* source, std::FILE* out, ProgramHead head);
+void translateProgramFile(std::FILE* source, std::FILE* out, ProgramHead head, Checks checks = Checks::None);
 
 }  // namespace cpp

@@ -16,6 +16,11 @@ using namespace frontend;
 
 enum class ProgramHead { Standard, WithoutTimeInclude };
 
+// Whether the program checks, as it runs, its indexes against their ranges, its
+// div and mod against a zero divisor and its reals made enteros against the
+// entero range (the programs pseudoexe builds), or is the plain translation.
+enum class Checks { None, RunTime };
+
 // Names that cannot stand unchanged in the generated C++ (exact, case-sensitive).
 bool isTargetReserved(const std::string& name);
 // Names the headers of a generated program already declare (library functions,
@@ -51,7 +56,8 @@ void emit(std::FILE* out, const std::string& text);
 
 class Translator : public Backend {
 public:
-    Translator(std::FILE* out, ProgramHead head) : out_(out), head_(head) {}
+    Translator(std::FILE* out, ProgramHead head, Checks checks = Checks::None)
+        : out_(out), head_(head), checks_(checks == Checks::RunTime) {}
 
     // names and types
     std::string targetName(const std::string& name) override;
@@ -131,9 +137,13 @@ private:
     std::string typedWrite(int depth, const std::string& file, const ExprResult& value,
                            const TypeDescriptor& element);
     std::string typedRead(int depth, const std::string& file, const VarRef& target, const TypeDescriptor& element);
+    // Checked forms (see the kit's pseudokit_checks.h).
+    std::string checkedSubscript(const ExprResult& index, std::int64_t last, const std::string& name) const;
+    std::string checkedEntero(const std::string& realText) const;
 
     std::FILE* out_;
     ProgramHead head_;
+    bool checks_;
     // Each auxiliary declaration: 0 when not declared in scope, else the depth of
     // the statement list that holds it (it goes out of scope with that list).
     int intTempDeclared_ = 0;

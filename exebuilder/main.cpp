@@ -75,7 +75,10 @@ int main(int argc, char** argv) {
     const std::string temporaryPath = files.outputPath;
 
     try {
-        cpp::translateProgramFile(files.source, files.output, cpp::ProgramHead::WithoutTimeInclude);
+        // The executable checks its indexes, divisions and conversions as it runs,
+        // and names the source line of a failed check (see the kit's checks).
+        cpp::translateProgramFile(files.source, files.output, cpp::ProgramHead::WithoutTimeInclude,
+                                  cpp::Checks::RunTime);
     } catch (const frontend::TranslationError& error) {
         // The incomplete temporary file stays beside the source.
         platform::printRaw(frontend::consoleErrorLine(error));

@@ -29,6 +29,11 @@ public:
     int level() const { return level_; }
     const SubprogramSymbol* currentSubprogram() const { return currentSubprogram_; }
     int line() const { return scanner_.line; }
+    // Source lines for the checks a generated program makes while it runs: the
+    // line of the statement being translated, and the line of the operator or
+    // index group whose text the back end is being asked for.
+    int statementLine() const { return statementLine_; }
+    int constructLine() const { return constructLine_; }
 
     // Services shared with the back ends.
     static std::string indent(int n) { return n > 0 ? std::string(n, '\t') : std::string(); }
@@ -108,6 +113,8 @@ private:
     int level_ = 0;
     SubprogramSymbol* currentSubprogram_ = nullptr;
     int nesting_ = 0;
+    int statementLine_ = 0;
+    int constructLine_ = 0;
 };
 
 }  // namespace frontend

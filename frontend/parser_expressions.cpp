@@ -77,6 +77,7 @@ ExprResult Parser::parseMultiplicative() {
     ExprResult acc = parsePower();
     while (token_ == TK_MULOP) {
         std::string op = lowerAscii(scanner_.lexeme);
+        int opLine = scanner_.line;
         next();
         ExprResult right = parsePower();
         if (!compatible(acc.type, right.type)) error(17);
@@ -87,6 +88,7 @@ ExprResult Parser::parseMultiplicative() {
         if ((op == "div" || op == "mod") && kind == TY_BOOLEANO) error(18);
 
         bool real = kind == TY_REAL || right.type.kind == TY_REAL || op == "/";
+        constructLine_ = opLine;
         backend_.multiplicative(op, acc, std::move(right));
         if (kind == TY_BOOLEANO) acc.type = TypeDescriptor::booleano();
         else if (real) acc.type = TypeDescriptor::real();
@@ -255,6 +257,7 @@ VarRef Parser::parseVariableRef(const VariableSymbol& var) {
 void Parser::parseIndexGroup(VarRef& ref, const std::string& nameForError) {
     int kind = ref.type.kind;
     if (kind != TY_ARREGLO && kind != TY_CADENA) error(23, nameForError);
+    int groupLine = scanner_.line;
     next();
     std::vector<ExprResult> indexes;
     indexes.push_back(parseExpression());
@@ -268,6 +271,7 @@ void Parser::parseIndexGroup(VarRef& ref, const std::string& nameForError) {
     expect(TK_RBRACKET, 8);
     if (kind == TY_ARREGLO && static_cast<int>(indexes.size()) != ref.type.dimCount()) error(25);
     next();
+    constructLine_ = groupLine;
     backend_.indexGroup(ref, indexes);
     if (kind == TY_ARREGLO) ref.type = resolved(*ref.type.elementType);
     else ref.type = TypeDescriptor::caracter();

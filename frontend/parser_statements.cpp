@@ -43,6 +43,7 @@ std::string Parser::translateStatementList(int depth) {
 
 std::string Parser::translateStatement(int depth) {
     NestingGuard guard(*this);
+    statementLine_ = scanner_.line;
     switch (token_) {
     case TK_IDENT: return translateAssignment(depth);
     case TK_SI: return translateSi(depth);

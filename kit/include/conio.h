@@ -10,6 +10,9 @@
 #include <string.h>
 #include <time.h>
 
+/* The run-time checks of the programs pseudoexe builds. */
+#include <pseudokit_checks.h>
+
 #ifdef __cplusplus
 #include <iostream>
 #endif

@@ -15,6 +15,8 @@ namespace __pseudokit {
    told from a call with the system's O_ flags. */
 enum OpenFlags : int {};
 constexpr OpenFlags operator|(OpenFlags a, OpenFlags b) { return OpenFlags(int(a) | int(b)); }
+/* The system's open(path, flags, 0666), except that a folder is not opened. */
+int openRecordFile(const char* path, int flags);
 }  // namespace __pseudokit
 
 /* open(name, _O_WRONLY|_O_BINARY) is how a program opens a record file for
@@ -22,12 +24,14 @@ constexpr OpenFlags operator|(OpenFlags a, OpenFlags b) { return OpenFlags(int(a
    after it is lost, so opening only for writing creates the file, or empties an
    existing one, as opening a text file with "w" does. Reading and writing opens
    an existing file as it is, and creates it when it does not exist yet, so the
-   records written to it are kept. Reading opens an existing file only. */
+   records written to it are kept. Reading opens an existing file only, and not
+   a folder: that fails as a missing file does (the handle is -1, which reads as
+   being at its end). */
 inline int open(const char* path, __pseudokit::OpenFlags flags) {
     int systemFlags = flags;
     if ((systemFlags & O_ACCMODE) == O_WRONLY) systemFlags |= O_CREAT | O_TRUNC;
     if ((systemFlags & O_ACCMODE) == O_RDWR) systemFlags |= O_CREAT;
-    return open(path, systemFlags, 0666);
+    return __pseudokit::openRecordFile(path, systemFlags);
 }
 
 /* A file name computed by a concatenation is a string object. */

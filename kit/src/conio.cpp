@@ -10,6 +10,7 @@
 
 namespace __pseudokit {
 bool colorsChanged = false;
+bool outputLineOpen = false;
 
 void restoreConsole() {
     // A terminal keeps colours after the program ends; give the user back the plain ones.
@@ -49,6 +50,7 @@ int __pseudokit::consolePrintf(const char* format, ...) {
         out += text[i];
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
+    if (!out.empty()) __pseudokit::outputLineOpen = out.back() != '\n';
     // The old console showed text at once; on a terminal do the same, so a program
     // that draws without line ends is seen while it runs.
     if (console::outputIsTerminal()) std::fflush(stdout);

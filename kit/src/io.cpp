@@ -5,6 +5,19 @@
 
 #include <cerrno>
 
+// A folder opens for reading on this system, but no record can be read from it
+// and it is never at its end: a reading loop would not stop.
+int __pseudokit::openRecordFile(const char* path, int flags) {
+    int handle = ::open(path, flags, 0666);
+    struct stat info;
+    if (handle >= 0 && fstat(handle, &info) == 0 && S_ISDIR(info.st_mode)) {
+        close(handle);
+        errno = EISDIR;
+        return -1;
+    }
+    return handle;
+}
+
 int eof(int handle) {
     off_t here = lseek(handle, 0, SEEK_CUR);
     struct stat info;

@@ -112,15 +112,16 @@ INSTANTIATE_TEST_SUITE_P(Loops, Statements, testing::Values(
     Row{"repita\nx <- x + 1\nhasta x > 5", "\tdo {\n\t\tx = x + 1;\n\t} while (!(x > 5));\n"},
     Row{"repita x <- 1\nhasta p o q", "\tdo {\n\t\tx = 1;\n\t} while (!(p || q));\n"},
     Row{"repita\nhasta no p", "\tdo {\n\t} while (!(!p));\n"},
-    Row{"para i <- 1 hasta n haga\nfin para", "\tfor(i = 1; i <= n; i++){\n\t}\n"},
-    Row{"para i <- a + 1 hasta n * 2 haga\nx <- i\nfin para", "\tfor(i = a + 1; i <= n * 2; i++){\n\t\tx = i;\n\t}\n"},
-    Row{"para i <- s hasta t haga\nfin para", "\tfor(i = s; i <= t; i++){\n\t}\n"},
+    // the count stops at the largest entero instead of going round to the smallest
+    Row{"para i <- 1 hasta n haga\nfin para", "\tfor(i = 1; i <= n; i++){\n\t\tif (i == 2147483647) break;\n\t}\n"},
+    Row{"para i <- a + 1 hasta n * 2 haga\nx <- i\nfin para", "\tfor(i = a + 1; i <= n * 2; i++){\n\t\tx = i;\n\t\tif (i == 2147483647) break;\n\t}\n"},
+    Row{"para i <- s hasta t haga\nfin para", "\tfor(i = s; i <= t; i++){\n\t\tif (i == 2147483647) break;\n\t}\n"},
     // the bounds are written as their texts: a caracter literal's text is its bare character
     // Literals keep their quotes in the bounds: 'a' is the character, not a name.
-    Row{"para i <- verdadero hasta 'a' haga\nfin para", "\tfor(i = 1; i <= 'a'; i++){\n\t}\n"},
-    Row{"para v[2] <- 1 hasta 3 haga\nfin para", "\tfor(v[1] = 1; v[1] <= 3; v[1]++){\n\t}\n"},
+    Row{"para i <- verdadero hasta 'a' haga\nfin para", "\tfor(i = 1; i <= 'a'; i++){\n\t\tif (i == 2147483647) break;\n\t}\n"},
+    Row{"para v[2] <- 1 hasta 3 haga\nfin para", "\tfor(v[1] = 1; v[1] <= 3; v[1]++){\n\t\tif (v[1] == 2147483647) break;\n\t}\n"},
     // an end expression looser than "<=" keeps its grouping
-    Row{"para i <- 1 hasta a y b haga\nfin para", "\tfor(i = 1; i <= (a & b); i++){\n\t}\n"},
+    Row{"para i <- 1 hasta a y b haga\nfin para", "\tfor(i = 1; i <= (a & b); i++){\n\t\tif (i == 2147483647) break;\n\t}\n"},
     Row{"mientras x haga\nfin mientras", "Error: 41, Linea=15, La expresion del ciclo mientras debe evaluar a booleano"},
     Row{"mientras p x <- 1\nfin mientras", "Error: 42, Linea=15, Se esperaba la palabra 'haga'"},
     Row{"mientras p haga\nfin si", "Error: 43, Linea=16, Se esperaba 'fin mientras'"},

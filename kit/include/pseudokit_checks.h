@@ -1,0 +1,69 @@
+/* The checks that programs built by pseudoexe make as they run: an index within
+   the range of its arreglo or cadena, a div or mod whose divisor is not 0, a real
+   that fits in the entero it becomes. A failed check writes out everything the
+   program had written, then one line on standard error,
+       Error de ejecucion, Linea=<source line>, <what went wrong>
+   and ends the program with status 1. The source line counts from 0, as the
+   translators' error lines do. */
+#ifndef PSEUDOKIT_CHECKS_H
+#define PSEUDOKIT_CHECKS_H
+
+#ifdef __cplusplus
+#include <type_traits>
+
+/* The checks of an entero index, a div and a mod whose operands call nothing, so
+   that evaluating them twice does what evaluating them once does. Programs are
+   built without optimization, and these forms cost the fewest instructions: a
+   passing check is a subtraction or an addition, a comparison and a jump. */
+#define __pseudokit_index(index, last, line, name) \
+    ((unsigned)(index) - 1u < (unsigned)(last) ? (index) - 1 : __pseudokit::indexOutOfRange(index, last, line, name))
+#define __pseudokit_div(a, b, line) \
+    ((unsigned)(b) + 1u > 1u ? (a) / (b) : __pseudokit::divideByZeroOrMinusOne(a, b, line))
+#define __pseudokit_mod(a, b, line) ((unsigned)(b) + 1u > 1u ? (a) % (b) : __pseudokit::modByZeroOrMinusOne(b, line))
+
+extern "C++" {
+
+namespace __pseudokit {
+
+/* The failures: each writes its line and ends the program. */
+[[noreturn]] int indexOutOfRange(long long index, long long last, int line, const char* name);
+[[noreturn]] void realIndexOutOfRange(double index, long long last, int line, const char* name);
+[[noreturn]] void enteroOutOfRange(double value, int line);
+
+/* a div b and a mod b for a divisor of 0 (a failure) or -1. The smallest entero
+   div -1 has no entero result (a failure); its mod is 0, which the processor
+   would not give either. */
+int divideByZeroOrMinusOne(int a, int b, int line);
+int modByZeroOrMinusOne(int b, int line);
+
+/* The same checks for any operands, each evaluated once. The C++ subscript of
+   `index` in the range 1..last of the arreglo or cadena `name`; a real index is
+   cut toward zero after the 1 is taken off, as the unchecked translation does. */
+template <class T>
+__attribute__((always_inline)) inline int checkedIndex(T index, long long last, int line, const char* name) {
+    if constexpr (std::is_floating_point_v<T>) {
+        T fromZero = index - 1;
+        if (!(fromZero > -1 && fromZero < static_cast<T>(last))) realIndexOutOfRange(index, last, line, name);
+        return static_cast<int>(fromZero);
+    } else {
+        long long value = index;
+        if (value < 1 || value > last) indexOutOfRange(value, last, line, name);
+        return static_cast<int>(value - 1);
+    }
+}
+__attribute__((always_inline)) inline int checkedDiv(int a, int b, int line) { return __pseudokit_div(a, b, line); }
+__attribute__((always_inline)) inline int checkedMod(int a, int b, int line) { return __pseudokit_mod(a, b, line); }
+
+/* A real made an entero: cut toward zero when it fits. */
+template <class T> __attribute__((always_inline)) inline int checkedEntero(T value, int line) {
+    if (!(value > -2147483649.0 && value < 2147483648.0)) enteroOutOfRange(value, line);
+    return static_cast<int>(value);
+}
+
+}  /* namespace __pseudokit */
+
+}  /* extern "C++" */
+
+#endif  /* __cplusplus */
+
+#endif  /* PSEUDOKIT_CHECKS_H */

@@ -1,0 +1,59 @@
+// The failures of the run-time checks (see pseudokit_checks.h): one line that
+// names the source line, what went wrong and the values involved.
+#include <pseudokit_checks.h>
+
+#include <unistd.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include "kit/src/kit_state.h"
+
+namespace __pseudokit {
+
+namespace {
+
+[[noreturn]] __attribute__((format(printf, 2, 3))) void stop(int line, const char* format, ...) {
+    // Everything the program wrote comes first, to the console and to its files,
+    // in the console's own colours.
+    restoreConsole();
+    std::fflush(nullptr);
+    // On a terminal the line starts on a line of its own.
+    if (outputLineOpen && isatty(STDOUT_FILENO) == 1 && isatty(STDERR_FILENO) == 1) std::fputc('\n', stderr);
+    std::fprintf(stderr, "Error de ejecucion, Linea=%d, ", line);
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(stderr, format, args);
+    va_end(args);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+    // Everything is written. The program stops in the middle of a statement, so
+    // nothing of an ordinary end (destructors, exit handlers) runs.
+    std::_Exit(1);
+}
+
+}  // namespace
+
+int indexOutOfRange(long long index, long long last, int line, const char* name) {
+    stop(line, "indice %lld fuera del rango 1..%lld de %s", index, last, name);
+}
+
+void realIndexOutOfRange(double index, long long last, int line, const char* name) {
+    stop(line, "indice %g fuera del rango 1..%lld de %s", index, last, name);
+}
+
+int divideByZeroOrMinusOne(int a, int b, int line) {
+    if (b == 0) stop(line, "division por cero en div");
+    if (a == -2147483647 - 1) stop(line, "el resultado de -2147483648 div -1 no cabe en un entero");
+    return -a;
+}
+
+int modByZeroOrMinusOne(int b, int line) {
+    if (b == 0) stop(line, "division por cero en mod");
+    return 0;
+}
+
+void enteroOutOfRange(double value, int line) { stop(line, "el valor %g no cabe en un entero", value); }
+
+}  // namespace __pseudokit

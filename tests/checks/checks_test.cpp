@@ -1,0 +1,279 @@
+// Programs that make a mistake while they run. A program built by pseudoexe
+// writes out everything it had written, then one Spanish line on standard error
+// naming the source line and the mistake, and ends with status 1. Each row runs
+// one mistake of one program, its standard output going to a file, and compares
+// that file, the line and the status; the rows without a mistake must end as
+// they always did.
+
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cpp/cpp_translator.h"
+#include "frontend/diagnostics.h"
+#include "support/run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::RunResult;
+using testsupport::TempDir;
+
+std::vector<std::string> environment() {
+    const char* path = std::getenv("PATH");
+    return {std::string("PATH=") + (path ? path : "/usr/bin:/bin"), "LANG=C"};
+}
+
+// One program with a mistake in each branch of its caso; the number typed picks
+// the branch. Every branch first writes "antes " (without a line end, so it is
+// still in the output buffer) and a line to the text file bitacora.txt.
+// Lines count from 0: "registro Ficha" is line 0.
+const char* const kProgram =
+    "registro Ficha\n"                                         // 0
+    "   cadena[10] nombre\n"                                    // 1
+    "   arreglo[3] de entero notas\n"                           // 2
+    "fin registro\n"                                            // 3
+    "tipo Fichero es archivo de Ficha\n"                        // 4
+    "tipo Texto es archivo secuencial\n"                        // 5
+    "arreglo[5] de entero v\n"                                  // 6
+    "arreglo[2, 3] de real m\n"                                 // 7
+    "Ficha ficha\n"                                             // 8
+    "Fichero f\n"                                               // 9
+    "Texto bitacora\n"                                          // 10
+    "cadena[4] s\n"                                             // 11
+    "entero elegido, k, cero, menos_uno, menor, leidos\n"       // 12
+    "real x\n"                                                  // 13
+    "procedimiento poner(var arreglo[5] de entero w, entero i)\n"  // 14
+    "inicio\n"                                                  // 15
+    "   w[i] <- 1\n"                                            // 16
+    "fin\n"                                                     // 17
+    "funcion letra(cadena[4] t, entero i): caracter\n"          // 18
+    "inicio\n"                                                  // 19
+    "   retorne t[i]\n"                                         // 20
+    "fin\n"                                                     // 21
+    "inicio\n"                                                  // 22
+    "   lea elegido\n"                                          // 23
+    "   cero <- 0\n"                                            // 24
+    "   menos_uno <- -1\n"                                      // 25
+    "   menor <- -2147483647 - 1\n"                             // 26
+    "   s <- \"abcd\"\n"                                        // 27
+    "   abrir \"bitacora.txt\" como bitacora para escritura\n"  // 28
+    "   escribir bitacora, elegido\n"                           // 29
+    "   escriba \"antes \"\n"                                   // 30
+    "   caso elegido\n"                                         // 31
+    "   1: k <- 6\n"                                            // 32
+    "      v[k] <- 1\n"                                         // 33
+    "   2: k <- 0\n"                                            // 34
+    "      escriba v[k]\n"                                      // 35
+    "   3: k <- 4\n"                                            // 36
+    "      m[2, k] <- 1.5\n"                                    // 37
+    "   4: k <- 4\n"                                            // 38
+    "      ficha.notas[k] <- 7\n"                               // 39
+    "   5: llamar poner(v, 6)\n"                                // 40
+    "   6: k <- 5\n"                                            // 41
+    "      s[k] <- 'x'\n"                                       // 42
+    "   7: escriba letra(s, 0)\n"                               // 43
+    "   8: x <- 6.5\n"                                          // 44
+    "      escriba v[x]\n"                                      // 45
+    "   9: escriba 7 div cero\n"                                // 46
+    "   10: escriba 7 mod cero\n"                               // 47
+    "   11: escriba menor div menos_uno\n"                      // 48
+    "   12: x <- 3.0e10\n"                                      // 49
+    "       k <- x\n"                                           // 50
+    "   13: k <- 5\n"                                           // 51
+    "       repita\n"                                           // 52
+    "          k <- k + 1\n"                                    // 53
+    "       hasta v[k] > 100\n"                                 // 54
+    "   14: escriba v[1] + v[5], s[1], s[4], ficha.notas[3], menor mod menos_uno, 7 div menos_uno, longitud(s) div menos_uno\n"  // 55
+    "   15: para k <- 2147483645 hasta 2147483647 haga\n"       // 56
+    "          escriba k, \" \"\n"                              // 57
+    "       fin para\n"                                         // 58
+    "   16: abrir \"carpeta\" como f para lectura\n"            // 59
+    "       leidos <- 0\n"                                      // 60
+    "       mientras no fda(f) haga\n"                          // 61
+    "          leer f, ficha\n"                                 // 62
+    "          leidos <- leidos + 1\n"                          // 63
+    "       fin mientras\n"                                     // 64
+    "       escriba \"leidos \", leidos\n"                      // 65
+    "   17: escriba v[longitud(s) + 2]\n"                       // 66
+    "   18: escriba longitud(s) mod cero\n"                     // 67
+    "   fin caso\n"                                             // 68
+    "   escriba \"despues\"\n"                                  // 69
+    "fin\n";                                                    // 70
+
+struct Mistake {
+    const char* name;
+    const char* input;
+    const char* output;  // standard output, kept before the error line
+    const char* error;   // standard error: the whole line, "" when the program ends well
+    int status;
+    bool plainToo = false;  // pseudocpp's unchecked text ends the same way
+};
+
+const Mistake kMistakes[] = {
+    {"index above", "1\n", "antes ", "Error de ejecucion, Linea=33, indice 6 fuera del rango 1..5 de v\n", 1},
+    {"index below", "2\n", "antes ", "Error de ejecucion, Linea=35, indice 0 fuera del rango 1..5 de v\n", 1},
+    {"second dimension", "3\n", "antes ", "Error de ejecucion, Linea=37, indice 4 fuera del rango 1..3 de m\n", 1},
+    {"record field", "4\n", "antes ",
+     "Error de ejecucion, Linea=39, indice 4 fuera del rango 1..3 de ficha.notas\n", 1},
+    {"var parameter", "5\n", "antes ", "Error de ejecucion, Linea=16, indice 6 fuera del rango 1..5 de w\n", 1},
+    {"cadena index", "6\n", "antes ", "Error de ejecucion, Linea=42, indice 5 fuera del rango 1..4 de s\n", 1},
+    {"cadena parameter", "7\n", "antes ", "Error de ejecucion, Linea=20, indice 0 fuera del rango 1..4 de t\n", 1},
+    {"real index", "8\n", "antes ", "Error de ejecucion, Linea=45, indice 6.5 fuera del rango 1..5 de v\n", 1},
+    {"div by zero", "9\n", "antes ", "Error de ejecucion, Linea=46, division por cero en div\n", 1},
+    {"mod by zero", "10\n", "antes ", "Error de ejecucion, Linea=47, division por cero en mod\n", 1},
+    {"smallest entero div -1", "11\n", "antes ",
+     "Error de ejecucion, Linea=48, el resultado de -2147483648 div -1 no cabe en un entero\n", 1},
+    {"real too large for an entero", "12\n", "antes ",
+     "Error de ejecucion, Linea=50, el valor 3e+10 no cabe en un entero\n", 1},
+    // The line of the condition, not of the repita that holds it.
+    {"condition of a repita", "13\n", "antes ",
+     "Error de ejecucion, Linea=54, indice 6 fuera del rango 1..5 de v\n", 1},
+    // No mistake: the edges of each range, and the smallest entero mod -1, which is 0.
+    // An index or an operand that calls a function goes through the checks that
+    // evaluate it once.
+    {"index that calls a function", "17\n", "antes ",
+     "Error de ejecucion, Linea=66, indice 6 fuera del rango 1..5 de v\n", 1},
+    {"mod of a call by zero", "18\n", "antes ", "Error de ejecucion, Linea=67, division por cero en mod\n", 1},
+    // No mistake: the edges of each range, the smallest entero mod -1, which is 0,
+    // and div -1.
+    {"edges of the ranges", "14\n", "antes 0ad00-7-4despues", "", 0},
+    {"loop up to the largest entero", "15\n", "antes 2147483645 2147483646 2147483647 despues", "", 0, true},
+    {"record file on a folder", "16\n", "antes leidos 0despues", "", 0, true},
+};
+
+// Runs `exe` in a fresh folder with a folder named "carpeta" beside it, under a
+// time limit (a program that hangs ends with status 124); `log` gets the text
+// file the program wrote.
+RunResult run(const std::string& exe, const std::string& input, std::string* log = nullptr) {
+    TempDir work;
+    fs::create_directory(work / "carpeta");
+    RunResult r = testsupport::runProgram("/usr/bin/timeout", {"20", exe}, environment(), work.path(), input);
+    if (log != nullptr) *log = testsupport::readFile(work / "bitacora.txt");
+    return r;
+}
+
+// Runs `exe` in `dir` on a new pseudo-terminal with `input` typed; what the
+// terminal showed.
+std::string onTerminal(const std::string& exe, const std::string& dir, const std::string& input) {
+    int terminal = -1;
+    pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (child == 0) {
+        if (chdir(dir.c_str()) == 0) execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (child < 0 || write(terminal, input.data(), input.size()) < 0) return "<no terminal>";
+    std::string shown;
+    char buffer[512];
+    ssize_t n;
+    while ((n = read(terminal, buffer, sizeof buffer)) > 0) shown.append(buffer, static_cast<size_t>(n));
+    close(terminal);
+    waitpid(child, nullptr, 0);
+    return shown;
+}
+
+TEST(RunTimeChecks, MistakesEndWithTheirLineAfterTheOutputSoFar) {
+    TempDir dir;
+    testsupport::writeFile(dir / "errores.txt", kProgram);
+    RunResult built = testsupport::runProgram(PSEUDOEXE_PATH, {dir / "errores.txt"}, environment(), dir.path());
+    ASSERT_EQ(built.out, "Ejecutable generado con exito\n") << built.err;
+    for (const Mistake& m : kMistakes) {
+        SCOPED_TRACE(m.name);
+        std::string log;
+        RunResult r = run(dir / "errores.exe", m.input, &log);
+        EXPECT_EQ(r.out, m.output);
+        EXPECT_EQ(r.err, m.error);
+        EXPECT_EQ(r.exitStatus, m.status);
+        // The program's files are written out too.
+        EXPECT_EQ(log, m.input);
+    }
+    // On a terminal the line starts on a line of its own.
+    std::string shown = onTerminal(dir / "errores.exe", dir.path(), "1\n");
+    const std::string end = "antes \r\nError de ejecucion, Linea=33, indice 6 fuera del rango 1..5 de v\r\n";
+    EXPECT_TRUE(shown.size() >= end.size() && shown.compare(shown.size() - end.size(), end.size(), end) == 0)
+        << shown;
+}
+
+// pseudocpp's own text has no checks, but its loop ends at the largest entero and
+// its record file on a folder reads as empty, as the checked program's do.
+TEST(RunTimeChecks, ThePlainTranslationAlsoEndsItsLoopAndItsFolderRead) {
+    TempDir dir;
+    testsupport::writeFile(dir / "errores.txt", kProgram);
+    RunResult translated = testsupport::runProgram(PSEUDOCPP_PATH, {dir / "errores.txt"}, environment(), dir.path());
+    ASSERT_EQ(translated.exitStatus, 0) << translated.out;
+    RunResult compiled = testsupport::runProgram(BCC32_PATH, {"-e" + (dir / "errores.exe"), dir / "errores.cpp"},
+                                                 environment(), dir.path());
+    ASSERT_EQ(compiled.exitStatus, 0) << compiled.out << compiled.err;
+    for (const Mistake& m : kMistakes) {
+        if (!m.plainToo) continue;
+        SCOPED_TRACE(m.name);
+        RunResult r = run(dir / "errores.exe", m.input);
+        EXPECT_EQ(r.out, m.output);
+        EXPECT_EQ(r.exitStatus, 0);
+    }
+}
+
+// The checked text: a literal index inside its range and a divisor written as a
+// number other than 0 and -1 cost nothing; the rest goes through the kit's checks
+// with the source line.
+std::string checkedBody(const std::string& statements) {
+    std::string source =
+        "registro R\n"
+        "   arreglo[3] de entero notas\n"
+        "fin registro\n"
+        "arreglo[5] de entero v\n"
+        "R r\n"
+        "entero a, b\n"
+        "real x\n"
+        "funcion f(entero n): entero\n"
+        "inicio\n"
+        "   retorne n\n"
+        "fin\n"
+        "inicio\n" + statements + "\nfin\n";
+    std::FILE* in = fmemopen(source.data(), source.size(), "r");
+    char* buffer = nullptr;
+    size_t size = 0;
+    std::FILE* out = open_memstream(&buffer, &size);
+    std::string error;
+    try {
+        cpp::translateProgramFile(in, out, cpp::ProgramHead::WithoutTimeInclude, cpp::Checks::RunTime);
+    } catch (const frontend::TranslationError& e) {
+        error = frontend::errorLine(e);
+    }
+    std::fclose(out);
+    std::fclose(in);
+    std::string text(buffer, size);
+    std::free(buffer);
+    if (!error.empty()) return error;
+    size_t main = text.rfind("void main() {\n");
+    return main == std::string::npos ? text : text.substr(main + 14, text.size() - main - 14 - 2);
+}
+
+TEST(CheckedText, ChecksOnlyWhatCanFail) {
+    const struct {
+        const char* source;
+        const char* text;
+    } rows[] = {
+        {"v[1] <- v[5]", "\tv[0] = v[4];\n"},
+        {"v[6] <- 0", "\tv[__pseudokit::checkedIndex(6, 5, 12, \"v\")] = 0;\n"},
+        {"v[a + 1] <- 0", "\tv[__pseudokit_index(a + 1, 5, 12, \"v\")] = 0;\n"},
+        {"\n\nr.notas[a] <- 0", "\tr.notas[__pseudokit_index(a, 3, 14, \"r.notas\")] = 0;\n"},
+        {"a <- a div 2 + a mod 10", "\ta = a / 2 + a % 10;\n"},
+        {"a <- a div b", "\ta = __pseudokit_div(a, b, 12);\n"},
+        {"a <- (a + 1) mod -1", "\ta = __pseudokit_mod(a + 1, -1, 12);\n"},
+        // an operand that calls a function is evaluated once
+        {"a <- v[f(a)]", "\ta = v[__pseudokit::checkedIndex(f(a), 5, 12, \"v\")];\n"},
+        {"a <- f(a) div a", "\ta = __pseudokit::checkedDiv(f(a), a, 12);\n"},
+        {"a <- x * 2", "\ta = __pseudokit::checkedEntero(x * 2, 12);\n"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(checkedBody(row.source), row.text) << row.source;
+}
+
+}  // namespace
