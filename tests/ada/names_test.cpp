@@ -50,6 +50,10 @@ TEST(AdaNames, ProgramNames) {
         {"2suma", "P_2suma"},       {"a.b", "a_b"},               {"loop", "loop_1"},
         {"ada", "ada_1"},           {"--", "Programa"},           {"_x_", "x"},
         {"xemo_prueba", "P_xemo_prueba"},
+        // units of GNAT's library and of the kit, and their files' names
+        {"calendar", "calendar_1"}, {"Text_IO", "Text_IO_1"},   {"direct-io", "direct_io_1"},
+        {"gnat", "gnat_1"},         {"unchconv", "unchconv_1"}, {"pantalla", "pantalla_1"},
+        {"pseudo", "pseudo_1"},
     };
     for (const Case& c : cases) EXPECT_EQ(ada::adaProgramName(c.base), c.procedure) << c.base;
 }
