@@ -171,6 +171,7 @@ private:
     std::string takePrerequisites();
 
     // declarations (ada_declarations.cpp)
+    std::string zeroValue(const TypeDescriptor& type) const;
     std::string namedTypeText(const NamedTypeSymbol& type);
     std::string parameterDeclaration(const ParamEntry& param, const std::string& target, bool copied);
     bool isParameterCopied(const ParamEntry& param, const std::string& target) const;

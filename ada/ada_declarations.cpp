@@ -80,7 +80,28 @@ void AdaBackend::declarator(const std::string& targetName) {
         anonymousArrays_[parser_->level() > 0 ? 1 : 0].insert(lowerAscii(targetName));
 }
 
-// names : type;  (fields and locals after one TAB)
+// The value a program's variable starts with, as a global variable of the C++
+// build does: zeros, empty cadenas. Empty for a record (its components have
+// these values as defaults) and a file (closed by default), and for an array of them.
+std::string AdaBackend::zeroValue(const TypeDescriptor& type) const {
+    TypeDescriptor t = resolved(type);
+    switch (t.kind) {
+    case TY_ENTERO: return "0";
+    case TY_REAL: return "0.0";
+    case TY_CARACTER: return "Character'Val(0)";
+    case TY_BOOLEANO: return "False";
+    case TY_CADENA: return "(others => Character'Val(0))";
+    case TY_ARREGLO: {
+        std::string value = t.elementType ? zeroValue(*t.elementType) : std::string();
+        for (size_t i = 0; i < t.dims.size() && !value.empty(); ++i) value = "(others => " + value + ")";
+        return value;
+    }
+    default: return std::string();
+    }
+}
+
+// names : type;  (fields and locals after one TAB). Program variables and
+// fields start at zero, as the C++ build's global variables do.
 void AdaBackend::declarationLineEnd() {
     inDeclarationLine_ = false;
     bool field = record_ != nullptr;
@@ -89,6 +110,8 @@ void AdaBackend::declarationLineEnd() {
     std::string type;
     if (definition.isTypedFile()) type = filePackage(*definition.fileElementType) + ".FILE_TYPE";
     else type = field ? componentTypeName(lineType_) : adaTypeName(lineType_);
+    std::string zero = local ? std::string() : zeroValue(lineType_);
+    if (!zero.empty()) type += " := " + zero;
     std::string text = std::string(field || local ? "\t" : "") + joined(lineNames_, ", ") + " : " + type + ";\n";
     if (field) recordText_ += text;
     else if (local) sub_.locals += text;

@@ -78,14 +78,14 @@ TEST(AdaSkeleton, ConsoleReadingsAreRenamingsOfTheKit) {
         "procedure Get(Item : out Character) renames Pseudo.Consola.Get;\n"
         "procedure Get(Item : out Boolean) renames Pseudo.Consola.Get;\n"
         "procedure Get_Line(Item : in out String; Size : Integer) renames Pseudo.Consola.Get_Line;\n"
-        "a : Integer;\n";
+        "a : Integer := 0;\n";
     EXPECT_NE(t.output.find("with Pseudo.Consola;\n\n" + head), std::string::npos) << t.output;
     EXPECT_NE(t.output.find("\tGet_Line(s, 6);\n\tGet(b);\n\tGet(c);\n\tGet(x);\n\tGet(a);\n"), std::string::npos)
         << t.output;
 
     adatest::Translation one = translateAda("caracter c\ninicio\nlea c\nfin\n");
     EXPECT_NE(one.output.find("with Pseudo.Consola;\n\nprocedure Prueba is\n"
-                              "procedure Get(Item : out Character) renames Pseudo.Consola.Get;\nc : Character;\n"),
+                              "procedure Get(Item : out Character) renames Pseudo.Consola.Get;\nc : Character := Character'Val(0);\n"),
               std::string::npos)
         << one.output;
 }
@@ -140,7 +140,7 @@ TEST(AdaSkeleton, ContextClausesFollowWhatTheProgramUses) {
 
 TEST(AdaSkeleton, RandomGeneratorFollowsTheTypes) {
     adatest::Translation t = translateAda("tipo N es entero\nreal x\ninicio\nllamar inicializar_aleatorio\nfin\n");
-    EXPECT_NE(t.output.find("procedure Prueba is\nsubtype N is Integer;\nRandom_Gen : Generator;\nx : Float;\n\n"
+    EXPECT_NE(t.output.find("procedure Prueba is\nsubtype N is Integer;\nRandom_Gen : Generator;\nx : Float := 0.0;\n\n"
                             "begin --principal\n\tReset( Random_Gen );\n"),
               std::string::npos)
         << t.output;
@@ -168,15 +168,19 @@ class AdaDeclarations : public testing::TestWithParam<Row> {};
 TEST_P(AdaDeclarations, Text) { EXPECT_EQ(declarationsOrError(GetParam().source), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(Lines, AdaDeclarations, testing::Values(
-    Row{"Integers", "entero a, b\ninicio\nfin\n", "a, b : Integer;\n\n"},
-    Row{"Cadena", "cadena[20] nombre\ninicio\nfin\n", "nombre : string(1..21);\n\n"},
-    Row{"ArrayInPlace", "arreglo[3,4] de real m\ninicio\nfin\n", "m : array(1..3,1..4) of Float;\n\n"},
-    Row{"ArrayOfCadenas", "arreglo[2] de cadena[9] v\ninicio\nfin\n", "v : array(1..2) of string(1..10);\n\n"},
+    // Program variables start at zero, as the C++ build's global variables do;
+    // a record's fields have zeros as defaults.
+    Row{"Integers", "entero a, b\ninicio\nfin\n", "a, b : Integer := 0;\n\n"},
+    Row{"Cadena", "cadena[20] nombre\ninicio\nfin\n", "nombre : string(1..21) := (others => Character'Val(0));\n\n"},
+    Row{"ArrayInPlace", "arreglo[3,4] de real m\ninicio\nfin\n",
+        "m : array(1..3,1..4) of Float := (others => (others => 0.0));\n\n"},
+    Row{"ArrayOfCadenas", "arreglo[2] de cadena[9] v\ninicio\nfin\n",
+        "v : array(1..2) of string(1..10) := (others => (others => Character'Val(0)));\n\n"},
     Row{"Record", "registro Punto\nentero x, w\nfin registro\nPunto p\ninicio\nfin\n",
-        "type Punto is record\n\tx, w : Integer;\nend record;\np : Punto;\n\n"},
-    Row{"ReservedName", "entero loop\ninicio\nfin\n", "loop_1 : Integer;\n\n"},
+        "type Punto is record\n\tx, w : Integer := 0;\nend record;\np : Punto;\n\n"},
+    Row{"ReservedName", "entero loop\ninicio\nfin\n", "loop_1 : Integer := 0;\n\n"},
     Row{"ReservedRecordAndField", "registro record\nentero end\nfin registro\nrecord type\ninicio\nfin\n",
-        "type record_1 is record\n\tend_1 : Integer;\nend record;\ntype_1 : record_1;\n\n"},
+        "type record_1 is record\n\tend_1 : Integer := 0;\nend record;\ntype_1 : record_1;\n\n"},
     Row{"NoVariablesStillAnEmptyLine", "tipo T es entero\ninicio\nfin\n", "subtype T is Integer;\n\n"},
     // A record needs a component; "null;" stands for none.
     Row{"RecordWithoutFields", "registro Vacio\nfin registro\ninicio\nfin\n",
@@ -186,10 +190,10 @@ INSTANTIATE_TEST_SUITE_P(NamedTypes, AdaDeclarations, testing::Values(
     Row{"ArrayType", "tipo Tabla es arreglo[10] de entero\ninicio\nfin\n",
         "type Tabla is array(1..10) of Integer;\n\n"},
     // Ada has no "type X is Integer": a subtype keeps the values mixable.
-    Row{"ScalarSubtype", "tipo Edad es entero\nEdad e\ninicio\nfin\n", "subtype Edad is Integer;\ne : Edad;\n\n"},
+    Row{"ScalarSubtype", "tipo Edad es entero\nEdad e\ninicio\nfin\n", "subtype Edad is Integer;\ne : Edad := 0;\n\n"},
     Row{"CadenaSubtype", "tipo Nombre es cadena[10]\ninicio\nfin\n", "subtype Nombre is string(1..11);\n\n"},
     Row{"RecordSubtype", "registro P\nentero x\nfin registro\ntipo Q es P\ninicio\nfin\n",
-        "type P is record\n\tx : Integer;\nend record;\nsubtype Q is P;\n\n"},
+        "type P is record\n\tx : Integer := 0;\nend record;\nsubtype Q is P;\n\n"},
     Row{"NamedOfNamed", "tipo A es real\ntipo B es A\ninicio\nfin\n", "subtype A is Float;\nsubtype B is A;\n\n"},
     // Arrays of one shape share one type, so they can be assigned and passed.
     Row{"SecondArrayTypeOfAShape", "tipo A es arreglo[3] de entero\ntipo B es arreglo[3] de entero\ninicio\nfin\n",
@@ -217,11 +221,11 @@ INSTANTIATE_TEST_SUITE_P(NamedTypes, AdaDeclarations, testing::Values(
 INSTANTIATE_TEST_SUITE_P(ArraysByName, AdaDeclarations, testing::Values(
     // A component, an element or a parameter takes an array type by name.
     Row{"ArrayField", "registro R\narreglo[3] de entero v\nfin registro\ninicio\nfin\n",
-        "type Xemo_Arreglo_1 is array(1..3) of Integer;\ntype R is record\n\tv : Xemo_Arreglo_1;\nend record;\n\n"},
+        "type Xemo_Arreglo_1 is array(1..3) of Integer;\ntype R is record\n\tv : Xemo_Arreglo_1 := (others => 0);\nend record;\n\n"},
     Row{"ArrayOfArrays", "arreglo[2] de arreglo[3] de entero m\ninicio\nfin\n",
-        "type Xemo_Arreglo_1 is array(1..3) of Integer;\nm : array(1..2) of Xemo_Arreglo_1;\n\n"},
+        "type Xemo_Arreglo_1 is array(1..3) of Integer;\nm : array(1..2) of Xemo_Arreglo_1 := (others => (others => 0));\n\n"},
     Row{"FieldSharesTheNamedType", "tipo T es arreglo[3] de entero\nregistro R\narreglo[3] de entero v\nfin registro\ninicio\nfin\n",
-        "type T is array(1..3) of Integer;\ntype R is record\n\tv : T;\nend record;\n\n"},
+        "type T is array(1..3) of Integer;\ntype R is record\n\tv : T := (others => 0);\nend record;\n\n"},
     Row{"ArrayParameter", "procedimiento p(arreglo[2] de real a)\ninicio\nfin\ninicio\nfin\n",
         "\ntype Xemo_Arreglo_1 is array(1..2) of Float;\nprocedure p(a:Xemo_Arreglo_1) is\nbegin\n\tnull;\nend p;\n\n"}), rowName<Row>);
 
