@@ -56,7 +56,7 @@ enum ConsoleRead : unsigned {
 // Lines longer than GNAT reads are broken where Ada allows a line break:
 // between lexical elements, and inside a string literal split with "&".
 // Shorter lines are kept as they are.
-constexpr size_t kLongestAdaLine = 32766;
+constexpr size_t kLongestAdaLine = 32765;  // the longest line GNAT reads, without its line end
 std::string withLongLinesBroken(const std::string& text, size_t longest = kLongestAdaLine);
 
 class AdaBackend : public Backend {

@@ -443,3 +443,51 @@ TEST(AdaCalls, UserCalls) {
 }
 
 }  // namespace
+
+// ---- lines longer than GNAT reads
+
+namespace long_lines {
+
+// The columns GNAT counts for a line: a TAB goes to the next multiple of 8.
+size_t columns(const std::string& line) {
+    size_t n = 0;
+    for (char c : line) n = c == '\t' ? (n / 8 + 1) * 8 : n + 1;
+    return n;
+}
+
+}  // namespace long_lines
+
+TEST(AdaLongLines, ShortLinesStayAsTheyAre) {
+    // The longest line here has 22 columns, its TAB counting 8.
+    const std::string text = "\tPut(\"ab cd\");\n\tx := a + b;\n";
+    EXPECT_EQ(ada::withLongLinesBroken(text, 22), text);
+}
+
+TEST(AdaLongLines, BrokenAtBlanksAndInsideLiterals) {
+    struct Case {
+        const char* line;
+        const char* broken;
+    };
+    const size_t longest = 60;
+    const Case cases[] = {
+        // Between terms, the rest one step further in.
+        {"\tx := aaaa + bbbb + cccc + dddd + eeee + ffff + gggg + hhhh;",
+         "\tx := aaaa + bbbb + cccc + dddd + eeee + ffff + gggg\n\t\t+ hhhh;"},
+        // A literal is closed and joined to its rest with "&", leaving room for what follows it.
+        {"\tPut(\"abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ\");",
+         "\tPut(\"abcdefghijklmnopqrstuvwxyz0123\"\n\t\t& \"456789ABCDEFGHIJKLMNOPQR\"\n\t\t& \"STUVWXYZ\");"},
+        // A character literal holding a quote opens no string; a doubled quote is one character.
+        {"\tPut('\"'); Put(\"ab\"\"cdefghijklmnopqrstuvwxyz0123456789\");",
+         "\tPut('\"');\n\t\tPut(\"ab\"\"cdefghijklmnopqrst\"\n\t\t& \"uvwxyz0123456789\");"},
+        // An attribute's tick is no character literal.
+        {"\tx := Character'Val(9) & Character'Val(10) & Character'Val(11) & Character'Val(12);",
+         "\tx := Character'Val(9) & Character'Val(10) &\n\t\tCharacter'Val(11) & Character'Val(12);"},
+    };
+    for (const Case& c : cases) {
+        std::string broken = ada::withLongLinesBroken(std::string(c.line) + "\n\tnull;\n", longest);
+        EXPECT_EQ(broken, std::string(c.broken) + "\n\tnull;\n") << c.line;
+        size_t start = 0;
+        for (size_t end; (end = broken.find('\n', start)) != std::string::npos; start = end + 1)
+            EXPECT_LE(long_lines::columns(broken.substr(start, end - start)), longest) << c.line;
+    }
+}
