@@ -21,7 +21,9 @@ std::string orNull(const std::string& statements, int depth) {
 }  // namespace
 
 AdaBackend::AdaBackend(std::FILE* out, const std::string& programName)
-    : out_(out), programName_(adaProgramName(programName)), fileIsPantallaBody_(lowerAscii(programName) == "pantalla") {}
+    : out_(out),
+      programName_(adaProgramName(programName)),
+      fileIsPantallaBody_(lowerAscii(programName) == "pantalla") {}
 
 // The first context clause is written at once; the rest of the file waits for
 // the end of the main block, so a translation error leaves only this line.
@@ -201,7 +203,8 @@ std::string AdaBackend::contextClauses() const {
     if (usesRandom_) text += "with Ada.Numerics.Float_Random; use Ada.Numerics.Float_Random;\n";
     // GNAT takes a file pantalla.adb for the body of the unit Pantalla, so that a
     // program in that file names the screen by the unit Pantalla renames.
-    if (usesScreen_) text += fileIsPantallaBody_ ? "with Pseudo.Pantalla; use Pseudo.Pantalla;\n" : "with Pantalla; use Pantalla;\n";
+    if (usesScreen_ && fileIsPantallaBody_) text += "with Pseudo.Pantalla; use Pseudo.Pantalla;\n";
+    else if (usesScreen_) text += "with Pantalla; use Pantalla;\n";
     if (consoleReads_ != 0) text += "with Pseudo.Consola;\n";
     if (usesNumbers_) text += "with Pseudo.Numeros;\n";
     return text;
@@ -228,9 +231,9 @@ std::string AdaBackend::kitRenamings() const {
 }
 
 // The file after its first line: the other context clauses, an empty line, the
-// procedure with the renamings of the kit's readings, the types, the random generator, the
-// program's variables and an empty line, each subprogram and an empty line, and
-// the main block.
+// procedure with the renamings of the kit's readings, the types, the random
+// generator, the program's variables and an empty line, each subprogram and an
+// empty line, and the main block.
 void AdaBackend::writeProgram(const std::string& mainBody) {
     std::string mainPrerequisites = takePrerequisites();
     // Written piece by piece: the parts are large, and a copy of them all is not

@@ -73,7 +73,10 @@ package Pseudo.Archivos is
    --  A real with six decimals, as the C library's "%f".
    procedure Put (File : Text_File; Item : Float);
 
+   --  A character.
    procedure Put (File : Text_File; Item : Character);
+
+   --  A text, as it is.
    procedure Put (File : Text_File; Item : String);
 
    --  "verdadero" or "falso".

@@ -9,6 +9,7 @@
 
 #include "ada/ada_backend.h"
 #include "ada_translation.h"
+#include "support/run_program.h"
 
 namespace {
 
@@ -62,6 +63,32 @@ TEST(AdaSkeleton, HolaIsSevenLines) {
               "begin --principal\n"
               "\tPut(\"hola\");\n"
               "end Hola;\n");
+}
+
+// The example hola.txt: the same lines, with the line end its second statement writes.
+TEST(AdaSkeleton, HolaExampleIsTheSpecifiedLines) {
+    adatest::Translation t = translateAda(testsupport::readFile(PSEUDO_EXAMPLES_DIR "/hola.txt"), "hola");
+    EXPECT_EQ(t.error, "");
+    EXPECT_EQ(t.output,
+              "with Ada.Text_IO; use Ada.Text_IO;\n"
+              "\n"
+              "procedure hola is\n"
+              "\n"
+              "begin --principal\n"
+              "\tPut(\"Hola, mundo\");\n"
+              "\tNew_Line;\n"
+              "end hola;\n");
+}
+
+// A program in pantalla.adb, which GNAT would take for the body of the unit
+// Pantalla, names the screen by the unit Pantalla renames.
+TEST(AdaSkeleton, AProgramNamedPantallaNamesTheScreenInFull) {
+    const char* source = "inicio\nllamar limpiar_pantalla\nfin\n";
+    EXPECT_NE(translateAda(source, "pantalla").output.find(
+                  "with Pseudo.Pantalla; use Pseudo.Pantalla;\n\nprocedure pantalla_1 is\n"),
+              std::string::npos);
+    EXPECT_NE(translateAda(source, "Juego").output.find("with Pantalla; use Pantalla;\n\nprocedure Juego is\n"),
+              std::string::npos);
 }
 
 // The kit's readings reach the program's Get(V) through one renaming each,
