@@ -7,9 +7,10 @@
 // it. Where Ada needs a declaration the source does not write (a named type for an
 // array component, a cadena subtype, a file package), the back end declares it
 // once, at procedure level, right before the first declaration that needs it.
-// Operations Ada lacks (C-style text files, bitwise y/o, integer powers with
-// negative exponents, console readings) come from support routines written into
-// the program only when it uses them (ada_support.cpp).
+// Operations Ada lacks or does otherwise (console readings, C-style files, bitwise
+// y/o, powers with negative or real exponents) are the kit's Ada units (kit/ada):
+// a program names them with a context clause, and with a one-line renaming where
+// its own call (Get(V)) must reach the kit rather than Ada.Text_IO.
 
 #include <cstdio>
 #include <map>
@@ -34,28 +35,29 @@ bool isAdaReserved(const std::string& name);
 std::string adaIdentifier(const std::string& name);
 
 // The procedure name for a source file's base name: the base name itself when it
-// is a valid Ada identifier, otherwise a readable identifier made from it.
+// is a valid Ada identifier, otherwise a readable identifier made from it; never
+// the name of a unit of GNAT's library or of the kit.
 std::string adaProgramName(const std::string& baseName);
 
-// Support routines a program may need; each is written once, in this order.
-enum Support : unsigned {
-    SUP_CADENA_COPY = 1u << 0,
-    SUP_READ_CHAR = 1u << 1,
-    SUP_READ_BOOL = 1u << 2,
-    SUP_READ_CADENA = 1u << 3,
-    SUP_BITS = 1u << 4,
-    SUP_INT_POWER = 1u << 5,
-    SUP_REAL_POWER = 1u << 6,
-    SUP_TEXT_FILES = 1u << 7,
-    SUP_TYPED_FILES = 1u << 8,
-    SUP_FILE_CORE = 1u << 9,  // what both kinds of file share
-    SUP_CONSOLE_END = 1u << 10,
-    SUP_READ_INTEGER = 1u << 11,  // lea of an entero (and of a booleano)
-    SUP_READ_REAL = 1u << 12,
+// Whether a lower-case name is a top-level unit of GNAT's library or the name of
+// one of their files (gnat_library_names.inc).
+bool isGnatLibraryName(const std::string& lower);
+
+// The console readings a program makes: each gets a renaming of the kit's
+// reading, so that the program's Get(V) reaches it.
+enum ConsoleRead : unsigned {
+    READ_INTEGER = 1u << 0,
+    READ_REAL = 1u << 1,
+    READ_CHARACTER = 1u << 2,
+    READ_BOOLEAN = 1u << 3,
+    READ_CADENA = 1u << 4,
 };
 
-// The support text for a set of routines (dependencies included).
-std::string supportText(unsigned support);
+// Lines longer than GNAT reads are broken where Ada allows a line break:
+// between lexical elements, and inside a string literal split with "&".
+// Shorter lines are kept as they are.
+constexpr size_t kLongestAdaLine = 32765;  // the longest line GNAT reads, without its line end
+std::string withLongLinesBroken(const std::string& text, size_t longest = kLongestAdaLine);
 
 class AdaBackend : public Backend {
 public:
@@ -169,10 +171,12 @@ private:
     std::string takePrerequisites();
 
     // declarations (ada_declarations.cpp)
+    std::string zeroValue(const TypeDescriptor& type) const;
     std::string namedTypeText(const NamedTypeSymbol& type);
     std::string parameterDeclaration(const ParamEntry& param, const std::string& target, bool copied);
     bool isParameterCopied(const ParamEntry& param, const std::string& target) const;
     std::string contextClauses() const;
+    std::string kitRenamings() const;
     void writeProgram(const std::string& mainBody);
 
     // statements (ada_statements.cpp)
@@ -200,6 +204,7 @@ private:
 
     std::FILE* out_;
     std::string programName_;
+    bool fileIsPantallaBody_;  // the program's file is pantalla.adb
 
     // Context clauses, set by what the program uses.
     bool usesIntegerIO_ = false;
@@ -207,7 +212,10 @@ private:
     bool usesStrings_ = false;
     bool usesRandom_ = false;
     bool usesScreen_ = false;
-    unsigned support_ = 0;
+    bool usesTextFiles_ = false;    // Pseudo.Archivos
+    bool usesRecordFiles_ = false;  // Pseudo.Archivos.Directos
+    bool usesNumbers_ = false;      // Pseudo.Numeros
+    unsigned consoleReads_ = 0;     // Pseudo.Consola, a ConsoleRead set
 
     // The parts of the file.
     std::string types_;

@@ -21,7 +21,9 @@ std::string orNull(const std::string& statements, int depth) {
 }  // namespace
 
 AdaBackend::AdaBackend(std::FILE* out, const std::string& programName)
-    : out_(out), programName_(adaProgramName(programName)) {}
+    : out_(out),
+      programName_(adaProgramName(programName)),
+      fileIsPantallaBody_(lowerAscii(programName) == "pantalla") {}
 
 // The first context clause is written at once; the rest of the file waits for
 // the end of the main block, so a translation error leaves only this line.
@@ -80,7 +82,28 @@ void AdaBackend::declarator(const std::string& targetName) {
         anonymousArrays_[parser_->level() > 0 ? 1 : 0].insert(lowerAscii(targetName));
 }
 
-// names : type;  (fields and locals after one TAB)
+// The value a program's variable starts with, as a global variable of the C++
+// build does: zeros, empty cadenas. Empty for a record (its components have
+// these values as defaults) and a file (closed by default), and for an array of them.
+std::string AdaBackend::zeroValue(const TypeDescriptor& type) const {
+    TypeDescriptor t = resolved(type);
+    switch (t.kind) {
+    case TY_ENTERO: return "0";
+    case TY_REAL: return "0.0";
+    case TY_CARACTER: return "Character'Val(0)";
+    case TY_BOOLEANO: return "False";
+    case TY_CADENA: return "(others => Character'Val(0))";
+    case TY_ARREGLO: {
+        std::string value = t.elementType ? zeroValue(*t.elementType) : std::string();
+        for (size_t i = 0; i < t.dims.size() && !value.empty(); ++i) value = "(others => " + value + ")";
+        return value;
+    }
+    default: return std::string();
+    }
+}
+
+// names : type;  (fields and locals after one TAB). Program variables and
+// fields start at zero, as the C++ build's global variables do.
 void AdaBackend::declarationLineEnd() {
     inDeclarationLine_ = false;
     bool field = record_ != nullptr;
@@ -89,6 +112,8 @@ void AdaBackend::declarationLineEnd() {
     std::string type;
     if (definition.isTypedFile()) type = filePackage(*definition.fileElementType) + ".FILE_TYPE";
     else type = field ? componentTypeName(lineType_) : adaTypeName(lineType_);
+    std::string zero = local ? std::string() : zeroValue(lineType_);
+    if (!zero.empty()) type += " := " + zero;
     std::string text = std::string(field || local ? "\t" : "") + joined(lineNames_, ", ") + " : " + type + ";\n";
     if (field) recordText_ += text;
     else if (local) sub_.locals += text;
@@ -135,9 +160,12 @@ void AdaBackend::subprogramEnd(const SubprogramSymbol& sub, const std::string& b
         params.push_back(parameterDeclaration(param, target, copied));
         if (!copied) continue;
         if (resolved(param.type).kind == TY_CADENA) {
-            support_ |= SUP_CADENA_COPY;
-            copies += "\t" + target + " : String := Xemo_Cadena(Xemo_Param_" + target + ", " +
-                      std::to_string(resolved(param.type).size) + ");\n";
+            // Storage of the declared size at least, and for the whole argument
+            // with its character of value 0 after it.
+            std::string argument = "Xemo_Param_" + target;
+            copies += "\t" + target + " : String := Head(" + argument + ", Integer'Max(" +
+                      std::to_string(resolved(param.type).size) + ", " + argument + "'Length + 1), " +
+                      "Character'Val(0));\n";
         } else {
             copies += "\t" + target + " : " + parameterTypeName(param.type) + " := Xemo_Param_" + target + ";\n";
         }
@@ -158,36 +186,65 @@ void AdaBackend::subprogramSeparator() { subprograms_ += "\n"; }
 
 void AdaBackend::mainEnd(const std::string& body) { writeProgram(body); }
 
+// The clauses in the order of the specified ones, the kit's files in the place
+// of Ada.Direct_IO, and the kit's other units after Pantalla.
 std::string AdaBackend::contextClauses() const {
     std::string text;
-    bool integerIO = usesIntegerIO_ || (support_ & SUP_READ_BOOL);
-    bool strings = usesStrings_ || (support_ & SUP_CADENA_COPY);
-    if (integerIO) text += "with Ada.Integer_Text_IO; use Ada.Integer_Text_IO;\n";
+    if (usesIntegerIO_) text += "with Ada.Integer_Text_IO; use Ada.Integer_Text_IO;\n";
     if (usesFloatIO_) text += "with Ada.Float_Text_IO; use Ada.Float_Text_IO;\n";
-    if (strings) {
+    if (usesStrings_) {
         text += "with Ada.Strings; use Ada.Strings;\n";
         text += "with Ada.Strings.Maps; use Ada.Strings.Maps;\n";
         text += "with Ada.Strings.Fixed; use Ada.Strings.Fixed;\n";
     }
-    if (support_ & (SUP_TEXT_FILES | SUP_TYPED_FILES | SUP_CONSOLE_END)) text += "with Interfaces.C_Streams;\n";
+    // The file modes of both kinds of file are those of Pseudo.Archivos.
+    if (usesRecordFiles_) text += "with Pseudo.Archivos.Directos; use Pseudo.Archivos;\n";
+    else if (usesTextFiles_) text += "with Pseudo.Archivos; use Pseudo.Archivos;\n";
     if (usesRandom_) text += "with Ada.Numerics.Float_Random; use Ada.Numerics.Float_Random;\n";
-    if (usesScreen_) text += "with Pantalla; use Pantalla;\n";
-    if (support_ & SUP_REAL_POWER) text += "with Ada.Numerics.Long_Elementary_Functions;\n";
-    if (support_ & SUP_CONSOLE_END) text += "with Ada.Finalization;\n";
+    // GNAT takes a file pantalla.adb for the body of the unit Pantalla, so that a
+    // program in that file names the screen by the unit Pantalla renames.
+    if (usesScreen_ && fileIsPantallaBody_) text += "with Pseudo.Pantalla; use Pseudo.Pantalla;\n";
+    else if (usesScreen_) text += "with Pantalla; use Pantalla;\n";
+    if (consoleReads_ != 0) text += "with Pseudo.Consola;\n";
+    if (usesNumbers_) text += "with Pseudo.Numeros;\n";
+    return text;
+}
+
+// A program's Get(V) of the console would be Ada.Text_IO's (or the numeric
+// packages'): a renaming declared in the procedure hides those and reaches the
+// kit's reading instead.
+std::string AdaBackend::kitRenamings() const {
+    static const struct {
+        unsigned read;
+        const char* text;
+    } renamings[] = {
+        {READ_INTEGER, "procedure Get(Item : out Integer; Width : Ada.Text_IO.Field := 0) renames Pseudo.Consola.Get;\n"},
+        {READ_REAL, "procedure Get(Item : out Float; Width : Ada.Text_IO.Field := 0) renames Pseudo.Consola.Get;\n"},
+        {READ_CHARACTER, "procedure Get(Item : out Character) renames Pseudo.Consola.Get;\n"},
+        {READ_BOOLEAN, "procedure Get(Item : out Boolean) renames Pseudo.Consola.Get;\n"},
+        {READ_CADENA, "procedure Get_Line(Item : in out String; Size : Integer) renames Pseudo.Consola.Get_Line;\n"},
+    };
+    std::string text;
+    for (const auto& r : renamings)
+        if (consoleReads_ & r.read) text += r.text;
     return text;
 }
 
 // The file after its first line: the other context clauses, an empty line, the
-// procedure with the support routines, the types, the random generator, the
-// program's variables and an empty line, each subprogram and an empty line, and
-// the main block.
+// procedure with the renamings of the kit's readings, the types, the random
+// generator, the program's variables and an empty line, each subprogram and an
+// empty line, and the main block.
 void AdaBackend::writeProgram(const std::string& mainBody) {
     std::string mainPrerequisites = takePrerequisites();
-    // Written piece by piece: the parts are large, and a copy of them all is not needed.
-    auto write = [this](const std::string& text) { std::fwrite(text.data(), 1, text.size(), out_); };
+    // Written piece by piece: the parts are large, and a copy of them all is not
+    // needed. A line GNAT would not read is broken.
+    auto write = [this](const std::string& text) {
+        std::string lines = withLongLinesBroken(text);
+        std::fwrite(lines.data(), 1, lines.size(), out_);
+    };
     write(contextClauses());
     write("\nprocedure " + programName_ + " is\n");
-    write(supportText(support_));
+    write(kitRenamings());
     write(types_);
     if (usesRandom_) write("Random_Gen : Generator;\n");
     write(variables_);

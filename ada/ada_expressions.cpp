@@ -136,21 +136,21 @@ void AdaBackend::logicalNot(ExprResult& operand) {
 void AdaBackend::unaryPlus(ExprResult&) {}
 
 // a ^ b: "**" between primaries for an entero exponent that is a literal (and
-// for a real base); a support function where Ada's "**" would refuse the
-// exponent (a negative entero, any real).
+// for a real base); the kit's power where Ada's "**" would refuse the exponent
+// (a negative entero, any real).
 void AdaBackend::power(ExprResult& left, const ExprResult& right) {
     std::string l = left.binding > B_PRIMARY ? paren(left.text) : left.text;
     std::string r = right.binding > B_PRIMARY ? paren(right.text) : right.text;
     if (right.type.kind == TY_REAL) {
-        support_ |= SUP_REAL_POWER;
-        left.text = "Xemo_Potencia_Real(" + numericToFloat(left) + ", " + right.text + ")";
+        usesNumbers_ = true;
+        left.text = "Pseudo.Numeros.Potencia(" + numericToFloat(left) + ", " + right.text + ")";
         left.binding = B_PRIMARY;
     } else if (left.type.kind == TY_REAL || isNonNegativeLiteral(right)) {
         left.text = l + "**" + r;
         left.binding = B_FACTOR;
     } else {
-        support_ |= SUP_INT_POWER;
-        left.text = "Xemo_Potencia(" + left.text + ", " + right.text + ")";
+        usesNumbers_ = true;
+        left.text = "Pseudo.Numeros.Potencia(" + left.text + ", " + right.text + ")";
         left.binding = B_PRIMARY;
     }
     left.precedence = 1;
@@ -182,8 +182,8 @@ void AdaBackend::multiplicative(const std::string& op, ExprResult& left, ExprRes
         if (op == "/") {
             left.text = "Float(" + l + ") / Float(" + r + ")";
         } else if (op == "y") {
-            support_ |= SUP_BITS;
-            left.text = "Xemo_Y(" + left.text + ", " + right.text + ")";
+            usesNumbers_ = true;
+            left.text = "Pseudo.Numeros.Y(" + left.text + ", " + right.text + ")";
             left.precedence = 2;
             left.binding = B_PRIMARY;
             return;
@@ -219,8 +219,8 @@ void AdaBackend::additive(const std::string& op, ExprResult& left, ExprResult ri
     }
     if (op == "o") {
         // o on two enteros is the bitwise or, as y on enteros is the bitwise and.
-        support_ |= SUP_BITS;
-        left.text = "Xemo_O(" + left.text + ", " + right.text + ")";
+        usesNumbers_ = true;
+        left.text = "Pseudo.Numeros.O(" + left.text + ", " + right.text + ")";
         left.precedence = 3;
         left.binding = B_PRIMARY;
         return;
@@ -317,7 +317,7 @@ std::string AdaBackend::builtinCall(const SubprogramSymbol& sub, const CallArgum
     if (name == "fda") return "End_Of_File(" + arg(0) + ")";
     if (name == "ir_a_inicio") return textFile ? "Reset(" + arg(0) + ")" : "Set_Index(" + arg(0) + ", 1)";
     // The end of a typed file is the position after its last record.
-    if (name == "ir_a_fin") return textFile ? "Xemo_Ir_Al_Final(" + arg(0) + ")" : "Set_Index(" + arg(0) + ", Size(" + arg(0) + ") + 1)";
+    if (name == "ir_a_fin") return textFile ? "Go_To_End(" + arg(0) + ")" : "Set_Index(" + arg(0) + ", Size(" + arg(0) + ") + 1)";
     if (name == "ir_a") return "Set_Index(" + arg(0) + ", " + arg(1) + ")";
     if (name == "posicion_actual") return "Index(" + arg(0) + ")";
     if (name == "obtener_caracter") {

@@ -27,10 +27,12 @@ const std::unordered_set<std::string>& reservedWords() {
         "string", "character", "integer", "float", "boolean", "true", "false", "put", "get",
         "get_line", "getch", "clear_screen", "goto_xy", "set_foreground", "set_background",
         "color_type", "get_key", "new_line", "head", "index", "to_set", "random", "generator",
-        "reset", "random_gen", "lon_cad", "open", "close", "read", "write", "set_index", "size",
+        "reset", "random_gen", "open", "close", "read", "write", "set_index", "size",
         "end_of_file", "file_type", "in_file", "out_file", "inout_file", "outin_file",
+        // what a program sees of the kit's files (use Pseudo.Archivos)
+        "text_file", "record_file", "open_mode", "go_to_end",
         // names of packages: a variable named like one would hide the package
-        "ada", "pantalla", "interfaces", "system", "standard",
+        "ada", "pantalla", "pseudo", "interfaces", "system", "standard",
     };
     return words;
 }
@@ -50,6 +52,15 @@ bool startsWith(const std::string& lower, const char* prefix) { return lower.rfi
 }  // namespace
 
 bool isAdaReserved(const std::string& name) { return reservedWords().count(lowerAscii(name)) != 0; }
+
+// The top-level units of GNAT's library and their files' names: a main
+// procedure of one of these names would be taken for that unit.
+bool isGnatLibraryName(const std::string& lower) {
+    static const std::unordered_set<std::string> names = {
+#include "ada/gnat_library_names.inc"
+    };
+    return names.count(lower) != 0;
+}
 
 // Three disjoint forms keep distinct names distinct:
 //  - a name that is not an Ada identifier (a leading or trailing "_", "__") becomes
@@ -78,11 +89,13 @@ std::string adaIdentifier(const std::string& name) {
 }
 
 // A base name like the generated names ("Xemo_...") gets "P_" in front, as one
-// starting with a digit does.
+// starting with a digit does; one that names a unit of GNAT's library or of the
+// kit gets "_1" after it, as a reserved word does.
 std::string adaProgramName(const std::string& baseName) {
     std::string lower = lowerAscii(baseName);
     if (startsWith(lower, "xemo_") || startsWith(lower, "pkg_arch_")) return adaProgramName("P_" + baseName);
-    if (isAdaIdentifier(baseName)) return isAdaReserved(baseName) ? baseName + "_1" : baseName;
+    auto taken = [](const std::string& name) { return isAdaReserved(name) || isGnatLibraryName(lowerAscii(name)); };
+    if (isAdaIdentifier(baseName)) return taken(baseName) ? baseName + "_1" : baseName;
     // Spaces, hyphens and other characters become "_"; a leading digit gets "P_".
     std::string name;
     for (char c : baseName) {
@@ -94,7 +107,7 @@ std::string adaProgramName(const std::string& baseName) {
     while (!name.empty() && name.back() == '_') name.pop_back();
     if (name.empty()) return "Programa";
     if (isDigit(static_cast<unsigned char>(name[0]))) name = "P_" + name;
-    return isAdaReserved(name) ? name + "_1" : name;
+    return taken(name) ? name + "_1" : name;
 }
 
 // The parser asks for the target name of record types, record fields, variables

@@ -147,9 +147,9 @@ std::string AdaBackend::assignValue(int depth, const std::string& target, const 
                I + "end;\n";
     }
     case TY_ARCHIVO:
-        // Typed files of other element types share only the stream.
+        // Typed files of other element types convert to each other, sharing the stream.
         if (t.fileMode == FILE_TIPADO && typeKey(t) != typeKey(value.type))
-            return I + target + " := (Flujo => " + value.text + ".Flujo);\n";
+            return I + target + " := " + adaTypeName(t) + "(" + value.text + ");\n";
         return I + target + " := " + value.text + ";\n";
     default: return I + target + " := " + convertedValue(value, t) + ";\n";
     }
@@ -268,28 +268,28 @@ std::string AdaBackend::readConsole(int depth, const VarRef& target) {
     switch (target.type.kind) {
     case TY_ENTERO:
         usesIntegerIO_ = true;
-        support_ |= SUP_READ_INTEGER;
+        consoleReads_ |= READ_INTEGER;
         return I + "Get(" + V + ");\n";
     case TY_REAL:
         usesFloatIO_ = true;
-        support_ |= SUP_READ_REAL;
+        consoleReads_ |= READ_REAL;
         return I + "Get(" + V + ");\n";
     case TY_CARACTER:
-        support_ |= SUP_READ_CHAR;
-        return I + "Xemo_Leer_Caracter(" + V + ");\n";
+        consoleReads_ |= READ_CHARACTER;
+        return I + "Get(" + V + ");\n";
     case TY_BOOLEANO:
-        support_ |= SUP_READ_BOOL | SUP_READ_INTEGER;
-        return I + "Xemo_Leer_Booleano(" + V + ");\n";
+        consoleReads_ |= READ_BOOLEAN;
+        return I + "Get(" + V + ");\n";
     default:
-        support_ |= SUP_READ_CADENA;
-        return I + "Xemo_Leer_Cadena(" + V + ", " + std::to_string(target.type.size) + ");\n";
+        // The declared size, for a parameter whose storage is the caller's.
+        consoleReads_ |= READ_CADENA;
+        return I + "Get_Line(" + V + ", " + std::to_string(target.type.size) + ");\n";
     }
 }
 
 // One Put per value: enteros without padding, reals with six decimals,
 // booleanos as VERDADERO or FALSO.
 std::string AdaBackend::writeConsole(int depth, const std::vector<ExprResult>& values) {
-    support_ |= SUP_CONSOLE_END;
     const std::string I = ind(depth);
     std::string text;
     for (const ExprResult& v : values) {

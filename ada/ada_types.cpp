@@ -114,14 +114,14 @@ std::string AdaBackend::filePackage(const TypeDescriptor& elementType) {
     std::string element = subtypeMark(resolved(elementType));
     std::string name = "Pkg_Arch_" + element;
     filePackages_[key] = name;
-    support_ |= SUP_TYPED_FILES;
-    declareBeforeItem("package " + name + " is new Xemo_Archivo_Directo(" + element + ");\nuse " + name + ";\n");
+    usesRecordFiles_ = true;
+    declareBeforeItem("package " + name + " is new Pseudo.Archivos.Directos(" + element + ");\nuse " + name + ";\n");
     return name;
 }
 
 std::string AdaBackend::textFileType() {
-    support_ |= SUP_TEXT_FILES;
-    return "Xemo_Archivo_Texto";
+    usesTextFiles_ = true;
+    return "Text_File";
 }
 
 }  // namespace ada

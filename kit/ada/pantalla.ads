@@ -1,31 +1,7 @@
---  The console of the programs that pseudoada generates: clearing the screen,
---  moving the cursor, colours and reading one key. It behaves like the console
---  of the C++ programs: escape sequences are written only when standard output
---  is a terminal, so piped output carries none of them, and a key is read
---  without echo and without waiting for Enter.
+with Pseudo.Pantalla;
 
-package Pantalla is
+--  The screen of the generated programs, under the name they give it
+--  ("with Pantalla; use Pantalla;"). It is Pseudo.Pantalla: this unit has no
+--  body, so a program of its own may be called pantalla.adb.
 
-   --  Console colour numbers 0 .. 15 in their usual order.
-   type Color_Type is
-     (Black, Blue, Green, Cyan, Red, Magenta, Brown, Light_Gray,
-      Dark_Gray, Light_Blue, Light_Green, Light_Cyan, Light_Red,
-      Light_Magenta, Yellow, White);
-
-   --  Clears the screen and puts the cursor at the top left corner.
-   procedure Clear_Screen;
-
-   --  Moves the cursor; X is the column and Y the row, both counted from 0.
-   --  A position off the screen (below 0) is ignored.
-   procedure Goto_XY (X, Y : Integer);
-
-   procedure Set_Foreground (Color : Color_Type);
-   procedure Set_Background (Color : Color_Type);
-
-   --  One key. On a terminal it is read without echo and without waiting for
-   --  Enter (Enter gives the character 13); otherwise it is the next character
-   --  of standard input. At the end of the input it is Character'Val (255).
-   --  Pending output is shown first.
-   function Get_Key return Character;
-
-end Pantalla;
+package Pantalla renames Pseudo.Pantalla;

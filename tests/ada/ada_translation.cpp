@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "ada/ada_backend.h"
 #include "ada/ada_translator.h"
 #include "cpp/cpp_translator.h"
 #include "frontend/diagnostics.h"
@@ -62,17 +61,19 @@ Translation translateCpp(const std::string& source) {
     });
 }
 
-// The declarations without the support routines written before them.
+// The declarations without the renamings of the kit's readings before them.
 std::string declarationsOrError(const std::string& source) {
     Translation t = translateAda(source);
     if (!t.error.empty()) return t.error;
     std::string text = between(t.output, "procedure Prueba is\n", "begin --principal\n");
-    size_t support = 0;
-    for (unsigned pieces = 1; pieces < 2u * ada::SUP_FILE_CORE; ++pieces) {
-        std::string routines = ada::supportText(pieces);
-        if (routines.size() > support && text.compare(0, routines.size(), routines) == 0) support = routines.size();
+    size_t start = 0;
+    while (text.compare(start, 10, "procedure ") == 0) {
+        size_t end = text.find('\n', start);
+        size_t renames = text.rfind(" renames Pseudo.Consola.", end);
+        if (end == std::string::npos || renames == std::string::npos || renames < start) break;
+        start = end + 1;
     }
-    return text.substr(support);
+    return text.substr(start);
 }
 
 std::string mainBodyOrError(const std::string& source) {

@@ -50,6 +50,10 @@ TEST(AdaNames, ProgramNames) {
         {"2suma", "P_2suma"},       {"a.b", "a_b"},               {"loop", "loop_1"},
         {"ada", "ada_1"},           {"--", "Programa"},           {"_x_", "x"},
         {"xemo_prueba", "P_xemo_prueba"},
+        // units of GNAT's library and of the kit, and their files' names
+        {"calendar", "calendar_1"}, {"Text_IO", "Text_IO_1"},   {"direct-io", "direct_io_1"},
+        {"gnat", "gnat_1"},         {"unchconv", "unchconv_1"}, {"pantalla", "pantalla_1"},
+        {"pseudo", "pseudo_1"},
     };
     for (const Case& c : cases) EXPECT_EQ(ada::adaProgramName(c.base), c.procedure) << c.base;
 }
@@ -58,17 +62,17 @@ TEST(AdaNames, KindsSharingASourceName) {
     // A variable named like its record type, a field named like a type.
     EXPECT_EQ(declarationsOrError("tipo Edad es entero\nregistro Persona\nEdad edad\nfin registro\n"
                                   "Persona persona, persona_2\ninicio\nfin\n"),
-              "subtype Edad is Integer;\ntype Persona is record\n\tedad_2 : Edad;\nend record;\n"
+              "subtype Edad is Integer;\ntype Persona is record\n\tedad_2 : Edad := 0;\nend record;\n"
               "persona_2, persona_2_2 : Persona;\n\n");
     // A subprogram named like a program variable, a parameter named like its subprogram.
     EXPECT_EQ(declarationsOrError("entero total\nfuncion total(entero n): entero\ninicio\nretorne n\nfin\n"
                                   "funcion f(entero f): entero\ninicio\nretorne f(1)\nfin\ninicio\nfin\n"),
-              "total : Integer;\n\nfunction total_3(n:Integer) return Integer is\nbegin\n\treturn (n);\n"
+              "total : Integer := 0;\n\nfunction total_3(n:Integer) return Integer is\nbegin\n\treturn (n);\n"
               "end total_3;\n\nfunction f_3(f:Integer) return Integer is\nbegin\n\treturn (f_3(1));\nend f_3;\n\n");
     // A local may hide a program variable of its own name, nothing else.
     EXPECT_EQ(declarationsOrError("registro R\nentero x\nfin registro\nentero n, r\n"
                                   "procedimiento p\nentero n, r, p\ninicio\nfin\ninicio\nfin\n"),
-              "type R is record\n\tx : Integer;\nend record;\nn, r_2 : Integer;\n\n"
+              "type R is record\n\tx : Integer := 0;\nend record;\nn, r_2 : Integer := 0;\n\n"
               "procedure p is\n\tn, r_2, p_2 : Integer;\nbegin\n\tnull;\nend p;\n\n");
 }
 

@@ -1,9 +1,10 @@
 // One program end to end, as a user builds it both ways: translated with
-// pseudoada, built with gnatmake and the kit's Pantalla package, run with a fixed
-// standard input; its output is compared with the expected output and with that
-// of the C++ build (pseudoexe) of the same program. Real numbers written on the
-// console have ten decimals in the C++ build and six in the Ada one: there they
-// are compared as numbers.
+// pseudoada, built with the README's gnatmake command and the kit's Ada units,
+// run with a fixed standard input; its output is compared with the expected
+// output and with that of the C++ build (pseudoexe) of the same program. Real
+// numbers written on the console have ten decimals in the C++ build and six in
+// the Ada one: there they are compared as numbers. The Ada build may end with
+// one more line end, the one Ada.Text_IO writes at exit after an unfinished line.
 //
 //   ada_program_check --pseudoada P --gnatmake G --kit DIR [--pseudoexe E]
 //                     --source prog.txt [--input prog.in] [--expected prog.out]
@@ -40,10 +41,12 @@ bool digitsFollow(const std::string& s, size_t point, size_t count) {
 }
 
 // The outputs agree: byte for byte, but for console reals, whose decimals are
-// compared as numbers (the C++ build's ten against the Ada build's six). A real
-// may stand right before other digits, so the decimals are counted, not delimited.
-bool sameOutput(const std::string& cpp, const std::string& ada) {
+// compared as numbers (the C++ build's ten against the Ada build's six), and the
+// line end Ada.Text_IO may add at the very end. A real may stand right before
+// other digits, so the decimals are counted, not delimited.
+bool sameOutput(const std::string& cpp, std::string ada) {
     if (cpp == ada) return true;
+    if (!ada.empty() && ada.back() == '\n' && (cpp.empty() || cpp.back() != '\n')) ada.pop_back();
     size_t i = 0, j = 0;
     while (i < cpp.size() && j < ada.size()) {
         if (cpp[i] == '.' && ada[j] == '.' && isDigitAt(cpp, i - 1) && digitsFollow(cpp, i, 10) &&
@@ -92,8 +95,8 @@ int main(int argc, char** argv) {
     RunResult tr = testsupport::runProgram(opt["--pseudoada"], {name + ".txt"}, env, dir.path());
     if (tr.exitStatus != 0 || tr.out != "Archivo " + name + ".adb ha sido generado con exito\n")
         return fail("pseudoada: " + tr.out);
-    RunResult build = testsupport::runProgram(opt["--gnatmake"], {"-q", "-gnatws", "-I" + opt["--kit"], name + ".adb"},
-                                              env, dir.path());
+    RunResult build = testsupport::runProgram(
+        opt["--gnatmake"], {"-q", "-eI1", "-o", name, "-I" + opt["--kit"], name + ".adb"}, env, dir.path());
     if (build.exitStatus != 0)
         return fail("gnatmake:\n" + build.out + build.err + "\n" + testsupport::readFile(dir / (name + ".adb")));
     RunResult ada = testsupport::runProgram(dir / name, {}, env, dir.path(), input);

@@ -28,7 +28,7 @@ protected:
         testsupport::writeFile(dir + "/tecla.txt", kProgram);
         testsupport::RunOptions here{"", dir, true};
         ASSERT_EQ(runProgram({PSEUDOADA_PATH, "tecla.txt"}, here).status, 0);
-        auto built = runProgram({GNATMAKE_PATH, "-q", "-gnatws", "-I" ADA_KIT_DIR, "tecla.adb"}, here);
+        auto built = runProgram({GNATMAKE_PATH, "-q", "-eI1", "-o", "tecla", "-I" ADA_KIT_DIR, "tecla.adb"}, here);
         ASSERT_EQ(built.status, 0) << built.output;
     }
     void TearDown() override { testsupport::removeTempDir(dir); }

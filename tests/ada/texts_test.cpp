@@ -9,6 +9,7 @@
 
 #include "ada/ada_backend.h"
 #include "ada_translation.h"
+#include "support/run_program.h"
 
 namespace {
 
@@ -50,22 +51,70 @@ TEST(AdaSkeleton, OneStatementProgramIsTheWholeFile) {
               "end Hola;\n");
 }
 
-// Ada.Text_IO ends an unfinished last line when the program ends; the C++ build
-// leaves it as the program wrote it, and so does the routine written for that.
-TEST(AdaSkeleton, ConsoleTextKeepsItsLastLine) {
+// Nothing but the program: the seven lines of the smallest program that writes.
+TEST(AdaSkeleton, HolaIsSevenLines) {
     adatest::Translation t = translateAda("inicio\n   escriba \"hola\"\nfin\n", "Hola");
     EXPECT_EQ(t.error, "");
     EXPECT_EQ(t.output,
               "with Ada.Text_IO; use Ada.Text_IO;\n"
-              "with Interfaces.C_Streams;\n"
-              "with Ada.Finalization;\n"
               "\n"
-              "procedure Hola is\n" +
-                  ada::supportText(ada::SUP_CONSOLE_END) +
-                  "\n"
-                  "begin --principal\n"
-                  "\tPut(\"hola\");\n"
-                  "end Hola;\n");
+              "procedure Hola is\n"
+              "\n"
+              "begin --principal\n"
+              "\tPut(\"hola\");\n"
+              "end Hola;\n");
+}
+
+// The example hola.txt: the same lines, with the line end its second statement writes.
+TEST(AdaSkeleton, HolaExampleIsTheSpecifiedLines) {
+    adatest::Translation t = translateAda(testsupport::readFile(PSEUDO_EXAMPLES_DIR "/hola.txt"), "hola");
+    EXPECT_EQ(t.error, "");
+    EXPECT_EQ(t.output,
+              "with Ada.Text_IO; use Ada.Text_IO;\n"
+              "\n"
+              "procedure hola is\n"
+              "\n"
+              "begin --principal\n"
+              "\tPut(\"Hola, mundo\");\n"
+              "\tNew_Line;\n"
+              "end hola;\n");
+}
+
+// A program in pantalla.adb, which GNAT would take for the body of the unit
+// Pantalla, names the screen by the unit Pantalla renames.
+TEST(AdaSkeleton, AProgramNamedPantallaNamesTheScreenInFull) {
+    const char* source = "inicio\nllamar limpiar_pantalla\nfin\n";
+    EXPECT_NE(translateAda(source, "pantalla").output.find(
+                  "with Pseudo.Pantalla; use Pseudo.Pantalla;\n\nprocedure pantalla_1 is\n"),
+              std::string::npos);
+    EXPECT_NE(translateAda(source, "Juego").output.find("with Pantalla; use Pantalla;\n\nprocedure Juego is\n"),
+              std::string::npos);
+}
+
+// The kit's readings reach the program's Get(V) through one renaming each,
+// written once and only for the kinds the program reads.
+TEST(AdaSkeleton, ConsoleReadingsAreRenamingsOfTheKit) {
+    adatest::Translation t = translateAda(
+        "entero a\nreal x\ncaracter c\nbooleano b\ncadena[5] s\n"
+        "procedimiento p\ninicio\nlea a, a\nfin\ninicio\nlea s, b, c, x, a\nfin\n");
+    EXPECT_EQ(t.error, "");
+    const std::string head =
+        "procedure Prueba is\n"
+        "procedure Get(Item : out Integer; Width : Ada.Text_IO.Field := 0) renames Pseudo.Consola.Get;\n"
+        "procedure Get(Item : out Float; Width : Ada.Text_IO.Field := 0) renames Pseudo.Consola.Get;\n"
+        "procedure Get(Item : out Character) renames Pseudo.Consola.Get;\n"
+        "procedure Get(Item : out Boolean) renames Pseudo.Consola.Get;\n"
+        "procedure Get_Line(Item : in out String; Size : Integer) renames Pseudo.Consola.Get_Line;\n"
+        "a : Integer := 0;\n";
+    EXPECT_NE(t.output.find("with Pseudo.Consola;\n\n" + head), std::string::npos) << t.output;
+    EXPECT_NE(t.output.find("\tGet_Line(s, 6);\n\tGet(b);\n\tGet(c);\n\tGet(x);\n\tGet(a);\n"), std::string::npos)
+        << t.output;
+
+    adatest::Translation one = translateAda("caracter c\ninicio\nlea c\nfin\n");
+    EXPECT_NE(one.output.find("with Pseudo.Consola;\n\nprocedure Prueba is\n"
+                              "procedure Get(Item : out Character) renames Pseudo.Consola.Get;\nc : Character := Character'Val(0);\n"),
+              std::string::npos)
+        << one.output;
 }
 
 TEST(AdaSkeleton, ProcedureIsNamedAfterTheSourceFile) {
@@ -91,18 +140,22 @@ TEST(AdaSkeleton, ContextClausesFollowWhatTheProgramUses) {
         // Integer literals alone name no integer package...
         {"inicio\nllamar posicionar_cursor(10, 5)\nfin\n", "with Pantalla; use Pantalla;\n"},
         // ...unless one is written on the console.
-        {"inicio\nescriba 1 + 2\nfin\n",
-         "with Ada.Integer_Text_IO; use Ada.Integer_Text_IO;\nwith Interfaces.C_Streams;\nwith Ada.Finalization;\n"},
-        {"inicio\nescriba 7 / 2\nfin\n",
-         "with Ada.Float_Text_IO; use Ada.Float_Text_IO;\nwith Interfaces.C_Streams;\nwith Ada.Finalization;\n"},
+        {"inicio\nescriba 1 + 2\nfin\n", "with Ada.Integer_Text_IO; use Ada.Integer_Text_IO;\n"},
+        {"inicio\nescriba 7 / 2\nfin\n", "with Ada.Float_Text_IO; use Ada.Float_Text_IO;\n"},
         {"real x\ninicio\nx <- aleatorio()\nfin\n",
          "with Ada.Float_Text_IO; use Ada.Float_Text_IO;\n"
          "with Ada.Numerics.Float_Random; use Ada.Numerics.Float_Random;\n"},
         {"caracter c\ninicio\nc <- obtener_caracter()\nfin\n", "with Pantalla; use Pantalla;\n"},
-        {"tipo T es archivo secuencial\nT f\ninicio\ncerrar f\nfin\n", "with Interfaces.C_Streams;\n"},
+        // The kit's units, where the program uses them.
+        {"tipo T es archivo secuencial\nT f\ninicio\ncerrar f\nfin\n", "with Pseudo.Archivos; use Pseudo.Archivos;\n"},
+        {"tipo T es archivo secuencial\ntipo D es archivo de caracter\nT f\nD g\ninicio\nfin\n",
+         "with Pseudo.Archivos.Directos; use Pseudo.Archivos;\n"},
         {"real x\ninicio\nx <- 2 ^ 0.5\nfin\n",
-         "with Ada.Float_Text_IO; use Ada.Float_Text_IO;\n"
-         "with Ada.Numerics.Long_Elementary_Functions;\n"},
+         "with Ada.Float_Text_IO; use Ada.Float_Text_IO;\nwith Pseudo.Numeros;\n"},
+        {"booleano b\ninicio\nlea b\nfin\n", "with Pseudo.Consola;\n"},
+        {"entero a\ninicio\nlea a\nllamar limpiar_pantalla\na <- a y 1\nfin\n",
+         "with Ada.Integer_Text_IO; use Ada.Integer_Text_IO;\nwith Pantalla; use Pantalla;\n"
+         "with Pseudo.Consola;\nwith Pseudo.Numeros;\n"},
     };
     for (const Case& c : cases) {
         adatest::Translation t = translateAda(c.source);
@@ -114,7 +167,7 @@ TEST(AdaSkeleton, ContextClausesFollowWhatTheProgramUses) {
 
 TEST(AdaSkeleton, RandomGeneratorFollowsTheTypes) {
     adatest::Translation t = translateAda("tipo N es entero\nreal x\ninicio\nllamar inicializar_aleatorio\nfin\n");
-    EXPECT_NE(t.output.find("procedure Prueba is\nsubtype N is Integer;\nRandom_Gen : Generator;\nx : Float;\n\n"
+    EXPECT_NE(t.output.find("procedure Prueba is\nsubtype N is Integer;\nRandom_Gen : Generator;\nx : Float := 0.0;\n\n"
                             "begin --principal\n\tReset( Random_Gen );\n"),
               std::string::npos)
         << t.output;
@@ -142,15 +195,19 @@ class AdaDeclarations : public testing::TestWithParam<Row> {};
 TEST_P(AdaDeclarations, Text) { EXPECT_EQ(declarationsOrError(GetParam().source), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(Lines, AdaDeclarations, testing::Values(
-    Row{"Integers", "entero a, b\ninicio\nfin\n", "a, b : Integer;\n\n"},
-    Row{"Cadena", "cadena[20] nombre\ninicio\nfin\n", "nombre : string(1..21);\n\n"},
-    Row{"ArrayInPlace", "arreglo[3,4] de real m\ninicio\nfin\n", "m : array(1..3,1..4) of Float;\n\n"},
-    Row{"ArrayOfCadenas", "arreglo[2] de cadena[9] v\ninicio\nfin\n", "v : array(1..2) of string(1..10);\n\n"},
+    // Program variables start at zero, as the C++ build's global variables do;
+    // a record's fields have zeros as defaults.
+    Row{"Integers", "entero a, b\ninicio\nfin\n", "a, b : Integer := 0;\n\n"},
+    Row{"Cadena", "cadena[20] nombre\ninicio\nfin\n", "nombre : string(1..21) := (others => Character'Val(0));\n\n"},
+    Row{"ArrayInPlace", "arreglo[3,4] de real m\ninicio\nfin\n",
+        "m : array(1..3,1..4) of Float := (others => (others => 0.0));\n\n"},
+    Row{"ArrayOfCadenas", "arreglo[2] de cadena[9] v\ninicio\nfin\n",
+        "v : array(1..2) of string(1..10) := (others => (others => Character'Val(0)));\n\n"},
     Row{"Record", "registro Punto\nentero x, w\nfin registro\nPunto p\ninicio\nfin\n",
-        "type Punto is record\n\tx, w : Integer;\nend record;\np : Punto;\n\n"},
-    Row{"ReservedName", "entero loop\ninicio\nfin\n", "loop_1 : Integer;\n\n"},
+        "type Punto is record\n\tx, w : Integer := 0;\nend record;\np : Punto;\n\n"},
+    Row{"ReservedName", "entero loop\ninicio\nfin\n", "loop_1 : Integer := 0;\n\n"},
     Row{"ReservedRecordAndField", "registro record\nentero end\nfin registro\nrecord type\ninicio\nfin\n",
-        "type record_1 is record\n\tend_1 : Integer;\nend record;\ntype_1 : record_1;\n\n"},
+        "type record_1 is record\n\tend_1 : Integer := 0;\nend record;\ntype_1 : record_1;\n\n"},
     Row{"NoVariablesStillAnEmptyLine", "tipo T es entero\ninicio\nfin\n", "subtype T is Integer;\n\n"},
     // A record needs a component; "null;" stands for none.
     Row{"RecordWithoutFields", "registro Vacio\nfin registro\ninicio\nfin\n",
@@ -160,42 +217,42 @@ INSTANTIATE_TEST_SUITE_P(NamedTypes, AdaDeclarations, testing::Values(
     Row{"ArrayType", "tipo Tabla es arreglo[10] de entero\ninicio\nfin\n",
         "type Tabla is array(1..10) of Integer;\n\n"},
     // Ada has no "type X is Integer": a subtype keeps the values mixable.
-    Row{"ScalarSubtype", "tipo Edad es entero\nEdad e\ninicio\nfin\n", "subtype Edad is Integer;\ne : Edad;\n\n"},
+    Row{"ScalarSubtype", "tipo Edad es entero\nEdad e\ninicio\nfin\n", "subtype Edad is Integer;\ne : Edad := 0;\n\n"},
     Row{"CadenaSubtype", "tipo Nombre es cadena[10]\ninicio\nfin\n", "subtype Nombre is string(1..11);\n\n"},
     Row{"RecordSubtype", "registro P\nentero x\nfin registro\ntipo Q es P\ninicio\nfin\n",
-        "type P is record\n\tx : Integer;\nend record;\nsubtype Q is P;\n\n"},
+        "type P is record\n\tx : Integer := 0;\nend record;\nsubtype Q is P;\n\n"},
     Row{"NamedOfNamed", "tipo A es real\ntipo B es A\ninicio\nfin\n", "subtype A is Float;\nsubtype B is A;\n\n"},
     // Arrays of one shape share one type, so they can be assigned and passed.
     Row{"SecondArrayTypeOfAShape", "tipo A es arreglo[3] de entero\ntipo B es arreglo[3] de entero\ninicio\nfin\n",
         "type A is array(1..3) of Integer;\nsubtype B is A;\n\n"},
     Row{"TextFile", "tipo Texto es archivo secuencial\nTexto f\ninicio\nfin\n",
-        "subtype Texto is Xemo_Archivo_Texto;\nf : Texto;\n\n"},
+        "subtype Texto is Text_File;\nf : Texto;\n\n"},
     Row{"TypedFile", "tipo Datos es archivo de real\nDatos f, g\ninicio\nfin\n",
-        "package Pkg_Arch_Float is new Xemo_Archivo_Directo(Float);\nuse Pkg_Arch_Float;\n"
+        "package Pkg_Arch_Float is new Pseudo.Archivos.Directos(Float);\nuse Pkg_Arch_Float;\n"
         "subtype Datos is Pkg_Arch_Float.FILE_TYPE;\nf, g : Pkg_Arch_Float.FILE_TYPE;\n\n"},
     // One package per element type, whatever name the element type has.
     Row{"OnePackagePerElementType",
         "tipo Edad es entero\ntipo A es archivo de entero\ntipo B es archivo de Edad\ninicio\nfin\n",
-        "subtype Edad is Integer;\npackage Pkg_Arch_Integer is new Xemo_Archivo_Directo(Integer);\n"
+        "subtype Edad is Integer;\npackage Pkg_Arch_Integer is new Pseudo.Archivos.Directos(Integer);\n"
         "use Pkg_Arch_Integer;\nsubtype A is Pkg_Arch_Integer.FILE_TYPE;\n"
         "subtype B is Pkg_Arch_Integer.FILE_TYPE;\n\n"},
     Row{"FileOfCadenas", "tipo D es archivo de cadena[5]\ninicio\nfin\n",
         "subtype Xemo_Cadena_6 is String(1..6);\npackage Pkg_Arch_Xemo_Cadena_6 is new "
-        "Xemo_Archivo_Directo(Xemo_Cadena_6);\nuse Pkg_Arch_Xemo_Cadena_6;\n"
+        "Pseudo.Archivos.Directos(Xemo_Cadena_6);\nuse Pkg_Arch_Xemo_Cadena_6;\n"
         "subtype D is Pkg_Arch_Xemo_Cadena_6.FILE_TYPE;\n\n"},
     Row{"FileOfArrays", "tipo D es archivo de arreglo[2] de real\ninicio\nfin\n",
         "type Xemo_Arreglo_1 is array(1..2) of Float;\npackage Pkg_Arch_Xemo_Arreglo_1 is new "
-        "Xemo_Archivo_Directo(Xemo_Arreglo_1);\nuse Pkg_Arch_Xemo_Arreglo_1;\n"
+        "Pseudo.Archivos.Directos(Xemo_Arreglo_1);\nuse Pkg_Arch_Xemo_Arreglo_1;\n"
         "subtype D is Pkg_Arch_Xemo_Arreglo_1.FILE_TYPE;\n\n"}), rowName<Row>);
 
 INSTANTIATE_TEST_SUITE_P(ArraysByName, AdaDeclarations, testing::Values(
     // A component, an element or a parameter takes an array type by name.
     Row{"ArrayField", "registro R\narreglo[3] de entero v\nfin registro\ninicio\nfin\n",
-        "type Xemo_Arreglo_1 is array(1..3) of Integer;\ntype R is record\n\tv : Xemo_Arreglo_1;\nend record;\n\n"},
+        "type Xemo_Arreglo_1 is array(1..3) of Integer;\ntype R is record\n\tv : Xemo_Arreglo_1 := (others => 0);\nend record;\n\n"},
     Row{"ArrayOfArrays", "arreglo[2] de arreglo[3] de entero m\ninicio\nfin\n",
-        "type Xemo_Arreglo_1 is array(1..3) of Integer;\nm : array(1..2) of Xemo_Arreglo_1;\n\n"},
+        "type Xemo_Arreglo_1 is array(1..3) of Integer;\nm : array(1..2) of Xemo_Arreglo_1 := (others => (others => 0));\n\n"},
     Row{"FieldSharesTheNamedType", "tipo T es arreglo[3] de entero\nregistro R\narreglo[3] de entero v\nfin registro\ninicio\nfin\n",
-        "type T is array(1..3) of Integer;\ntype R is record\n\tv : T;\nend record;\n\n"},
+        "type T is array(1..3) of Integer;\ntype R is record\n\tv : T := (others => 0);\nend record;\n\n"},
     Row{"ArrayParameter", "procedimiento p(arreglo[2] de real a)\ninicio\nfin\ninicio\nfin\n",
         "\ntype Xemo_Arreglo_1 is array(1..2) of Float;\nprocedure p(a:Xemo_Arreglo_1) is\nbegin\n\tnull;\nend p;\n\n"}), rowName<Row>);
 
@@ -206,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Subprograms, AdaDeclarations, testing::Values(
         "\nprocedure limpiar is\nbegin\n\tClear_Screen;\nend limpiar;\n\n"},
     Row{"ParameterTypes", "procedimiento p(var real x, cadena[30] s, caracter c)\ninicio\nfin\ninicio\nfin\n",
         "\nprocedure p(x: in out Float; Xemo_Param_s:String; c:Character) is\n"
-        "\ts : String := Xemo_Cadena(Xemo_Param_s, 31);\nbegin\n\tnull;\nend p;\n\n"},
+        "\ts : String := Head(Xemo_Param_s, Integer'Max(31, Xemo_Param_s'Length + 1), Character'Val(0));\nbegin\n\tnull;\nend p;\n\n"},
     Row{"LocalsAfterOneTab", "procedimiento p\nentero i\ncadena[3] s\ninicio\nfin\ninicio\nfin\n",
         "\nprocedure p is\n\ti : Integer;\n\ts : string(1..4);\nbegin\n\tnull;\nend p;\n\n"},
     // Ada's "in" parameters are constants: one the body assigns is a local copy.
@@ -294,8 +351,8 @@ std::string withFiles(const char* statements) { return program(kFiles, statement
 INSTANTIATE_TEST_SUITE_P(Console, AdaStatements, testing::Values(
     IO("LeaNumbers", "lea a, b", "\tGet(a);\n\tGet(b);\n"),
     // The next line the user types, as the C++ build reads it.
-    IO("LeaCadena", "lea nombre", "\tXemo_Leer_Cadena(nombre, 21);\n"),
-    IO("LeaCaracterAndBooleano", "lea c, p", "\tXemo_Leer_Caracter(c);\n\tXemo_Leer_Booleano(p);\n"),
+    IO("LeaCadena", "lea nombre", "\tGet_Line(nombre, 21);\n"),
+    IO("LeaCaracterAndBooleano", "lea c, p", "\tGet(c);\n\tGet(p);\n"),
     IO("Escriba", "escriba \"Total: \", t, x", "\tPut(\"Total: \");\n\tPut(t, 0);\n\tPut(x, 0, 6, 0);\n"),
     IO("EscribaCaracter", "escriba 'a', c", "\tPut('a');\n\tPut(c);\n"),
     IO("EscribaBooleano", "escriba p, a < b", "\tPut(if p then \"VERDADERO\" else \"FALSO\");\n"
@@ -357,16 +414,16 @@ INSTANTIATE_TEST_SUITE_P(Groupings, AdaExpressions, testing::Values(
     ExprRow{"DivByProduct", "a div (b * c)", "a / (b * c)"},
     ExprRow{"ProductByQuotient", "a * (b div c)", "a * (b / c)"},
     ExprRow{"RightSum", "a + (b + c)", "a + (b + c)"},
-    ExprRow{"PowerChain", "2 ^ 3 ^ 2", "Xemo_Potencia(2, 3**2)"},
+    ExprRow{"PowerChain", "2 ^ 3 ^ 2", "Pseudo.Numeros.Potencia(2, 3**2)"},
     ExprRow{"PowerOfSum", "(a + 1) ^ 2", "(a + 1)**2"},
-    ExprRow{"PowerVariableExponent", "a ^ b", "Xemo_Potencia(a, b)"},
-    ExprRow{"PowerRealExponent", "a ^ 0.5", "Xemo_Potencia_Real(Float(a), 0.5)"},
+    ExprRow{"PowerVariableExponent", "a ^ b", "Pseudo.Numeros.Potencia(a, b)"},
+    ExprRow{"PowerRealExponent", "a ^ 0.5", "Pseudo.Numeros.Potencia(Float(a), 0.5)"},
     ExprRow{"RealPowerEntero", "x ^ 2", "x**2"},
     ExprRow{"NotNot", "no no p", "not (not p)"},
     ExprRow{"LogicalUnderComparison", "(p y q) = p", "(p and q) = p"},
     ExprRow{"ComparisonUnderComparison", "(a < b) = (b < c)", "(a < b) = (b < c)"},
-    ExprRow{"YOnEnteros", "a y b", "Xemo_Y(a, b)"},
-    ExprRow{"OOnEnteros", "a o b + 1", "Xemo_O(a, b) + 1"},
+    ExprRow{"YOnEnteros", "a y b", "Pseudo.Numeros.Y(a, b)"},
+    ExprRow{"OOnEnteros", "a o b + 1", "Pseudo.Numeros.O(a, b) + 1"},
     ExprRow{"UnaryPlus", "+a", "a"},
     ExprRow{"RealLiteralPoint", "3.", "3.0"},
     ExprRow{"Verdadero", "verdadero y falso", "True and False"},
@@ -393,7 +450,7 @@ TEST(AdaCalls, BuiltinTexts) {
                                       "llamar ir_a_fin(fb)\nllamar ir_a_fin(fa)\nj <- posicion_actual(fb)")),
               "\tClear_Screen;\n\tGoto_XY(10-1, 5-1);\n\tSet_Foreground(Color_Type'Val(4));\n"
               "\tSet_Background(Color_Type'Val((j) mod 16));\n\tNew_Line;\n\tSet_Index(fb, 3);\n"
-              "\tSet_Index(fb, 1);\n\tReset(fa);\n\tSet_Index(fb, Size(fb) + 1);\n\tXemo_Ir_Al_Final(fa);\n"
+              "\tSet_Index(fb, 1);\n\tReset(fa);\n\tSet_Index(fb, Size(fb) + 1);\n\tGo_To_End(fa);\n"
               "\tj := Index(fb);\n");
     EXPECT_EQ(expressionOrError(decls, "fda(fa)"), "End_Of_File(fa)");
     EXPECT_EQ(expressionOrError("", "aleatorio()"), "Random(Random_Gen)");
@@ -413,3 +470,51 @@ TEST(AdaCalls, UserCalls) {
 }
 
 }  // namespace
+
+// ---- lines longer than GNAT reads
+
+namespace long_lines {
+
+// The columns GNAT counts for a line: a TAB goes to the next multiple of 8.
+size_t columns(const std::string& line) {
+    size_t n = 0;
+    for (char c : line) n = c == '\t' ? (n / 8 + 1) * 8 : n + 1;
+    return n;
+}
+
+}  // namespace long_lines
+
+TEST(AdaLongLines, ShortLinesStayAsTheyAre) {
+    // The longest line here has 22 columns, its TAB counting 8.
+    const std::string text = "\tPut(\"ab cd\");\n\tx := a + b;\n";
+    EXPECT_EQ(ada::withLongLinesBroken(text, 22), text);
+}
+
+TEST(AdaLongLines, BrokenAtBlanksAndInsideLiterals) {
+    struct Case {
+        const char* line;
+        const char* broken;
+    };
+    const size_t longest = 60;
+    const Case cases[] = {
+        // Between terms, the rest one step further in.
+        {"\tx := aaaa + bbbb + cccc + dddd + eeee + ffff + gggg + hhhh;",
+         "\tx := aaaa + bbbb + cccc + dddd + eeee + ffff + gggg\n\t\t+ hhhh;"},
+        // A literal is closed and joined to its rest with "&", leaving room for what follows it.
+        {"\tPut(\"abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ\");",
+         "\tPut(\"abcdefghijklmnopqrstuvwxyz0123\"\n\t\t& \"456789ABCDEFGHIJKLMNOPQR\"\n\t\t& \"STUVWXYZ\");"},
+        // A character literal holding a quote opens no string; a doubled quote is one character.
+        {"\tPut('\"'); Put(\"ab\"\"cdefghijklmnopqrstuvwxyz0123456789\");",
+         "\tPut('\"');\n\t\tPut(\"ab\"\"cdefghijklmnopqrst\"\n\t\t& \"uvwxyz0123456789\");"},
+        // An attribute's tick is no character literal.
+        {"\tx := Character'Val(9) & Character'Val(10) & Character'Val(11) & Character'Val(12);",
+         "\tx := Character'Val(9) & Character'Val(10) &\n\t\tCharacter'Val(11) & Character'Val(12);"},
+    };
+    for (const Case& c : cases) {
+        std::string broken = ada::withLongLinesBroken(std::string(c.line) + "\n\tnull;\n", longest);
+        EXPECT_EQ(broken, std::string(c.broken) + "\n\tnull;\n") << c.line;
+        size_t start = 0;
+        for (size_t end; (end = broken.find('\n', start)) != std::string::npos; start = end + 1)
+            EXPECT_LE(long_lines::columns(broken.substr(start, end - start)), longest) << c.line;
+    }
+}

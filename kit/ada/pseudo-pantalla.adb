@@ -3,7 +3,7 @@ with Ada.Text_IO;
 with Interfaces.C;
 with Interfaces.C_Streams;
 
-package body Pantalla is
+package body Pseudo.Pantalla is
 
    use Interfaces.C;
 
@@ -22,7 +22,8 @@ package body Pantalla is
       Ignored  : Interfaces.C_Streams.int;
    begin
       if Output_Is_Terminal then
-         Ignored := Interfaces.C_Streams.fputs (Sequence'Address, Interfaces.C_Streams.stdout);
+         Ignored := Interfaces.C_Streams.fputs
+           (Sequence'Address, Interfaces.C_Streams.stdout);
          Ignored := Interfaces.C_Streams.fflush (Interfaces.C_Streams.stdout);
       end if;
    end Write_Escape;
@@ -74,7 +75,8 @@ package body Pantalla is
 
    --  A terminal keeps its colours after the program ends: give the user back
    --  the plain ones.
-   type Console_Guard is new Ada.Finalization.Limited_Controlled with null record;
+   type Console_Guard is
+     new Ada.Finalization.Limited_Controlled with null record;
    overriding procedure Finalize (Guard : in out Console_Guard);
 
    overriding procedure Finalize (Guard : in out Console_Guard) is
@@ -117,16 +119,19 @@ package body Pantalla is
 
    function Tcgetattr (Fd : int; Settings : access Termios) return int
      with Import, Convention => C, External_Name => "tcgetattr";
-   function Tcsetattr (Fd : int; Action : int; Settings : access constant Termios) return int
+   function Tcsetattr
+     (Fd : int; Action : int; Settings : access constant Termios) return int
      with Import, Convention => C, External_Name => "tcsetattr";
-   function C_Read (Fd : int; Buffer : access unsigned_char; Count : size_t) return long
+   function C_Read
+     (Fd : int; Buffer : access unsigned_char; Count : size_t) return long
      with Import, Convention => C, External_Name => "read";
    function Errno_Location return access int
      with Import, Convention => C, External_Name => "__errno_location";
 
    type Signal_Handler is access procedure (Signal : int)
      with Convention => C;
-   function C_Signal (Signal : int; Handler : Signal_Handler) return Signal_Handler
+   function C_Signal
+     (Signal : int; Handler : Signal_Handler) return Signal_Handler
      with Import, Convention => C, External_Name => "signal";
    function C_Raise (Signal : int) return int
      with Import, Convention => C, External_Name => "raise";
@@ -191,7 +196,8 @@ package body Pantalla is
       end if;
       Key_Mode := Saved_Terminal;
       Key_Mode.Local_Flags := Key_Mode.Local_Flags and not (ICANON or ECHO);
-      Key_Mode.Input_Flags := Key_Mode.Input_Flags and not ICRNL;  --  Enter arrives as 13
+      --  Enter arrives as 13.
+      Key_Mode.Input_Flags := Key_Mode.Input_Flags and not ICRNL;
       Key_Mode.Characters (VMIN) := 1;
       Key_Mode.Characters (VTIME) := 0;
       Guard_Signals;
@@ -229,4 +235,4 @@ package body Pantalla is
          return Character'Val (255);
    end Get_Key;
 
-end Pantalla;
+end Pseudo.Pantalla;

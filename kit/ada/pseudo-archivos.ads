@@ -1,0 +1,123 @@
+private with Interfaces.C_Streams;
+private with System;
+
+--  Files as the C++ build of a program keeps them, so that a file written by
+--  either build of a program is read back alike by both: text files
+--  (archivo secuencial) with one value per line, and files of records
+--  (archivo de T, see Pseudo.Archivos.Directos) holding each record as its
+--  bytes in memory. Files are C library streams; a file that is not open
+--  reads as empty, and writing to it or moving in it does nothing.
+--
+--  A program names this package with a use clause: its file statements are
+--  the operations below, told apart from Ada.Text_IO's by the file's type.
+
+package Pseudo.Archivos is
+
+   --  How abrir opens a file: para lectura (In_File), para escritura
+   --  (Out_File), para lectura, escritura (InOut_File) and para escritura,
+   --  lectura (OutIn_File).
+   type Open_Mode is (In_File, Out_File, InOut_File, OutIn_File);
+
+   ---------------------------------------------------------------------------
+   --  Text files
+
+   --  A text file; closed until it is opened.
+   type Text_File is private;
+
+   --  Opens the named file: In_File to read it, Out_File to write it anew,
+   --  InOut_File to read and write it from its start, OutIn_File to write it
+   --  anew and read it. When it cannot be opened the file stays closed.
+   procedure Open (File : in out Text_File; Mode : Open_Mode; Name : String);
+
+   --  Closes the file; closing a closed file does nothing.
+   procedure Close (File : in out Text_File);
+
+   --  True when nothing is left to read (also for a closed file).
+   function End_Of_File (File : Text_File) return Boolean;
+
+   --  Moves to the start of the file.
+   procedure Reset (File : Text_File);
+
+   --  Moves to the end of the file.
+   procedure Go_To_End (File : Text_File);
+
+   --  Reading. A CR LF line end (written on Windows) reads as one line end.
+   --  Where nothing fits the value's form, Item keeps its value.
+
+   --  An entero: blanks and line ends, a sign and digits, and the character
+   --  after them (the line end). A number beyond an Integer gives the nearest
+   --  of Integer'First and Integer'Last.
+   procedure Get (File : Text_File; Item : in out Integer);
+
+   --  A real written as the C library writes or reads one (digits, a point,
+   --  digits, an exponent), and the character after it.
+   procedure Get (File : Text_File; Item : in out Float);
+
+   --  The next character and the one after it (the line end).
+   procedure Get (File : Text_File; Item : in out Character);
+
+   --  True when the line starts with "verdadero" in any letter case; the
+   --  line is read up to its end or to its 14th character.
+   procedure Get (File : Text_File; Item : in out Boolean);
+
+   --  A cadena of declared size Size: the line, cut to Size - 1 characters
+   --  (and to Item's length), then characters of code 0; the rest of a
+   --  longer line is dropped.
+   procedure Get_Line (File : Text_File; Item : in out String; Size : Integer);
+
+   --  Writing: each value on a line of its own.
+
+   --  An entero in decimal, without blanks.
+   procedure Put (File : Text_File; Item : Integer);
+
+   --  A real with six decimals, as the C library's "%f".
+   procedure Put (File : Text_File; Item : Float);
+
+   --  A character.
+   procedure Put (File : Text_File; Item : Character);
+
+   --  A text, as it is.
+   procedure Put (File : Text_File; Item : String);
+
+   --  "verdadero" or "falso".
+   procedure Put (File : Text_File; Item : Boolean);
+
+   ---------------------------------------------------------------------------
+   --  What the files of records of every element type share
+
+   --  A file of records; closed until it is opened.
+   type Record_File is private;
+
+   --  Opens the named file: In_File to read it; any other mode to read and
+   --  write it, created when it does not exist and kept when it does.
+   procedure Open (File : in out Record_File; Mode : Open_Mode; Name : String);
+
+   --  Closes the file; closing a closed file does nothing.
+   procedure Close (File : in out Record_File);
+
+   --  True when the position is at the end of the file or beyond it (also
+   --  for a closed file).
+   function End_Of_File (File : Record_File) return Boolean;
+
+private
+
+   use Interfaces.C_Streams;
+   use type System.Address;
+   use type long;
+
+   type Text_File is record
+      Stream : FILEs := NULL_Stream;
+   end record;
+
+   type Record_File is record
+      Stream : FILEs := NULL_Stream;
+   end record;
+
+   --  The stream of the named file opened with a C library mode ("r", "w+b"
+   --  ...), or NULL_Stream.
+   function Open_Stream (Name, Mode : String) return FILEs;
+
+   --  The length of an open stream in bytes; the position is kept.
+   function Length (Stream : FILEs) return long;
+
+end Pseudo.Archivos;
