@@ -108,6 +108,7 @@ private:
     int level_ = 0;
     SubprogramSymbol* currentSubprogram_ = nullptr;
     int nesting_ = 0;
+    bool returnSeen_ = false;  // a retorne in the body of the current subprogram
 };
 
 }  // namespace frontend
