@@ -60,12 +60,17 @@ void watchTemporary(const std::string& path) {
     path.copy(temporaryToRemove, path.size());
     temporaryToRemove[path.size()] = '\0';
     temporaryExists = 1;
-    for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) signal(signalNumber, removeTemporaryAndDie);
+    for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+        // A signal ignored when the build started (a background job) stays ignored.
+        struct sigaction current;
+        if (sigaction(signalNumber, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
+        signal(signalNumber, removeTemporaryAndDie);
+    }
 }
 
 void removeTemporary(const std::string& path) {
-    temporaryExists = 0;
     std::remove(path.c_str());
+    temporaryExists = 0;
 }
 
 // Creates the temporary C++ file in `dir` (which keeps its trailing separator);

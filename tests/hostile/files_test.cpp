@@ -108,12 +108,11 @@ TEST(Files, TheSourceIsNeverWritten) {
 
 // An output file that is already there stays exactly as it was unless the
 // translation starts: a missing source, a folder, or a source that is its own
-// output leave it alone. Once translation starts it is replaced (pseudoexe's
-// executable only when the compiler builds a new one).
+// output leave it alone. Once translation starts it is replaced (pseudoexe
+// removes its executable then, so that a failed build leaves none behind).
 TEST(Files, AnExistingOutputIsReplacedOnlyWhenTranslationStarts) {
     for (const Tool& tool : allTools()) {
         SCOPED_TRACE(tool.name);
-        const bool isExe = std::string(tool.name) == "pseudoexe";
         const struct {
             const char* what;
             std::string source;  // written as prog.txt; "" for none, "/" for a folder
@@ -121,7 +120,7 @@ TEST(Files, AnExistingOutputIsReplacedOnlyWhenTranslationStarts) {
         } cases[] = {
             {"no source", "", false},
             {"the source is a folder", "/", false},
-            {"a translation error", kBroken, !isExe},
+            {"a translation error", kBroken, true},
             {"a program", kHello, true},
         };
         for (const auto& c : cases) {
