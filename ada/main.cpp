@@ -2,9 +2,28 @@
 
 #include "ada/ada_translator.h"
 #include "frontend/program.h"
+#include "platform/driver.h"
 #include "platform/paths.h"
 
+namespace {
+
+const char kHelp[] =
+    "Uso: pseudoada <archivo fuente>\n"
+    "Traduce un programa del pseudolenguaje a Ada.\n"
+    "Recibe un solo argumento, la ruta del programa fuente, y escribe el archivo Ada\n"
+    "junto a \xe9l, con el mismo nombre y la extensi\xf3n .adb (ruta/suma.txt da ruta/suma.adb).\n"
+    "Se compila con gnatmake y el paquete Pantalla de share/pseudotools/ada:\n"
+    "  gnatmake -I<carpeta de Pantalla> suma.adb\n"
+    "Estado de salida: 0 si gener\xf3 el archivo; 1 si no. Un error del programa fuente se\n"
+    "muestra en una l\xednea \"Error: <n\xfamero>, Linea=<l\xednea>, <mensaje>\", con las l\xedneas\n"
+    "contadas desde 0.\n"
+    "  --help     muestra esta ayuda\n"
+    "  --version  muestra la versi\xf3n\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (platform::answerInformationOption(argc, argv, "pseudoada", kHelp)) return 0;
     return frontend::runTranslatorProgram(
         argc, argv, {"pseudoada", ".adb", " ha sido generado con exito\n"},
         [](std::FILE* source, std::FILE* out, const std::string& sourcePath) {

@@ -115,6 +115,7 @@ private:
     int nesting_ = 0;
     int statementLine_ = 0;
     int constructLine_ = 0;
+    bool returnSeen_ = false;  // a retorne in the body of the current subprogram
 };
 
 }  // namespace frontend

@@ -126,7 +126,7 @@ void Parser::translateSubprograms() {
     }
 }
 
-// subprogram -> header {NL} {declline NL} block
+// subprogram -> header {NL} {declline NL} inicio {NL} statements fin
 void Parser::translateSubprogram() {
     level_ = 1;
     SubprogramSymbol* sub = translateSubprogramHeader();
@@ -136,7 +136,15 @@ void Parser::translateSubprogram() {
     skipNewlines();
     backend_.subprogramBodyBegin(*sub);
     translateVariableDeclarations(nullptr);
-    std::string body = translateBlock(1);
+    // The body's block, read here so that a funcion that never returns a value
+    // is reported at its closing fin: it would return garbage, or not compile.
+    returnSeen_ = false;
+    expect(TK_INICIO, 32);
+    skipNewlines();
+    std::string body = translateStatementList(1);
+    expect(TK_FIN, 33);
+    if (sub->isFunction() && !returnSeen_) error(53);
+    next();
     backend_.subprogramEnd(*sub, body);
     symbols_.removeLevel(1);
     level_ = 0;

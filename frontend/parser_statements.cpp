@@ -230,6 +230,7 @@ std::string Parser::translateEscriba(int depth) {
 std::string Parser::translateRetorne(int depth) {
     if (currentSubprogram_ == nullptr) error(52);
     const SubprogramSymbol& sub = *currentSubprogram_;
+    returnSeen_ = true;
     next();
     if (token_ == TK_NEWLINE) {
         if (sub.isFunction()) error(53);

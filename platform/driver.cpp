@@ -5,10 +5,19 @@
 
 #include <cstdio>
 
+#include <cstring>
+
 #include "platform/messages.h"
 #include "platform/paths.h"
 
 namespace platform {
+
+namespace {
+
+// The version of the tool set, the same for every tool.
+const char kVersion[] = "1.0";
+
+}  // namespace
 
 bool TranslationFiles::close() {
     bool ok = true;
@@ -75,6 +84,20 @@ bool openTranslationFilesAt(const std::string& sourcePath, const std::string& ou
         return false;
     }
     return true;
+}
+
+bool answerInformationOption(int argc, char** argv, const char* toolName, const std::string& help) {
+    if (argc < 2) return false;
+    if (std::strcmp(argv[1], "--help") == 0) {
+        initConsoleEncoding();
+        printMessage(help);
+        return true;
+    }
+    if (std::strcmp(argv[1], "--version") == 0) {
+        printRaw(std::string(toolName) + " " + kVersion + "\n");
+        return true;
+    }
+    return false;
 }
 
 }  // namespace platform

@@ -38,4 +38,9 @@ bool openTranslationFiles(const std::string& sourcePath, const std::string& exte
 // Same, with the output path given.
 bool openTranslationFilesAt(const std::string& sourcePath, const std::string& outputPath, TranslationFiles& files);
 
+// The two options every tool answers instead of translating: "--help" prints
+// `help` (code page 1252 text), "--version" the tool's name and version. True
+// when the first argument is one of them; the tool then ends with status 0.
+bool answerInformationOption(int argc, char** argv, const char* toolName, const std::string& help);
+
 }  // namespace platform

@@ -78,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Statements, ErrorParity, testing::Values(
     BadSource{"EscribaOfRecord", "registro R\nentero x\nfin registro\nR r\ninicio\nescriba r\nfin\n", 51},
     BadSource{"RetorneInMain", "inicio\nretorne 1\nfin\n", 52},
     BadSource{"FunctionWithoutValue", "funcion f: entero\ninicio\nretorne\nfin\ninicio\nfin\n", 53},
+    BadSource{"FunctionThatNeverReturns", "funcion f: entero\ninicio\nescriba 1\nfin\ninicio\nfin\n", 53},
     BadSource{"ProcedureWithValue", "procedimiento p\ninicio\nretorne 1\nfin\ninicio\nfin\n", 54},
     BadSource{"WrongReturnType", "funcion f: entero\ninicio\nretorne \"x\"\nfin\ninicio\nfin\n", 55},
     BadSource{"AbrirWithoutComo", "tipo T es archivo secuencial\nT f\ninicio\nabrir \"a\" f\nfin\n", 56},

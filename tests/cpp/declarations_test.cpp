@@ -139,9 +139,10 @@ INSTANTIATE_TEST_SUITE_P(Subprograms, Declarations, testing::Values(
     // a subprogram named like a C++ word is renamed as a variable would be
     Row{"procedimiento delete\ninicio\nfin\ninicio\nllamar delete\nfin\n", "void DELETE() {\n}\n\n"},
     // a result type keeps only its base
-    Row{"funcion f: arreglo[3] de entero\ninicio\nfin\ninicio\nfin\n", "int f() {\n}\n\n"},
-    Row{"registro R\nentero n\nfin registro\nfuncion f: R\ninicio\nfin\ninicio\nfin\n",
-        "struct R {\n\tint n;\n};\nR f() {\n}\n\n"},
+    Row{"funcion f: arreglo[3] de entero\narreglo[3] de entero v\ninicio\nretorne v\nfin\ninicio\nfin\n",
+        "int f() {\n\tint v[3];\n\treturn (v);\n}\n\n"},
+    Row{"registro R\nentero n\nfin registro\nfuncion f: R\nR r\ninicio\nretorne r\nfin\ninicio\nfin\n",
+        "struct R {\n\tint n;\n};\nR f() {\n\tR r;\n\treturn (r);\n}\n\n"},
     Row{"procedimiento\ninicio\nfin\ninicio\nfin\n", "Error: 2, Linea=1, Se esperaba un identificador"},
     Row{"procedimiento p(entero)\ninicio\nfin\ninicio\nfin\n", "Error: 2, Linea=0, Se esperaba un identificador"},
     Row{"procedimiento p()\ninicio\nfin\ninicio\nfin\n", "Error: 12, Linea=0, Se esperaba un tipo de datos"},

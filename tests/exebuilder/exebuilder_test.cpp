@@ -53,13 +53,15 @@ protected:
     void TearDown() override { testsupport::removeTempDir(root); }
 
     // A compiler that notes its arguments (one a line), its working directory and
-    // the C++ file it was given, then ends with `status`.
+    // the C++ file it was given, writes the executable named by -e, then ends
+    // with `status`.
     void recordingCompiler(int status) {
         fs::create_directories(bin + "/Borland");
         writeScript(bin + "/Borland/bcc32.exe",
                     "printf '%s\\n' \"$@\" > \"" + root + "/args\"\n"
                     "pwd > \"" + root + "/cwd\"\n"
-                    "for last; do :; done\ncp \"$last\" \"" + root + "/seen.cpp\"\n"
+                    "for last; do case \"$last\" in -e*) echo nuevo > \"${last#-e}\";; esac; done\n"
+                    "cp \"$last\" \"" + root + "/seen.cpp\"\n"
                     "exit " + std::to_string(status) + "\n");
     }
 
@@ -108,6 +110,8 @@ TEST_F(Builder, ARelativeSourceIsBuiltBesideItself) {
     }
 }
 
+// Every failure ends with status 1, leaves no temporary file and, once the build
+// has started, no executable of an earlier build that could pass for its result.
 TEST_F(Builder, FailureTable) {
     writeFile(src + "/hola.txt", kHello);
     writeFile(src + "/mal.txt", "entero x\ninicio\n   x <- \"texto\"\nfin\n");
@@ -116,15 +120,17 @@ TEST_F(Builder, FailureTable) {
         const char* compiler;  // stand-in compiler's body; nullptr: no Borland/ at all
         std::string source;
         std::string output;
-        int status;
     } cases[] = {
-        {"no Borland directory", nullptr, src + "/hola.txt", "Error no esperado\n", 0},
-        {"compiler fails", "exit 3\n", src + "/hola.txt", "Error generando ejecutable\n", 0},
-        {"compiler killed", "kill -9 $$\n", src + "/hola.txt", "Error generando ejecutable\n", 0},
-        {"source missing", "exit 0\n", src + "/no_hay.txt", "Error: No se pudo abrir el archivo de entrada\n", 1},
-        {"source is a directory", "exit 0\n", src, "Error: No se pudo abrir el archivo de entrada\n", 1},
+        {"no Borland directory", nullptr, src + "/hola.txt", "Error no esperado\n"},
+        {"compiler fails", "exit 3\n", src + "/hola.txt", "Error generando ejecutable\n"},
+        {"compiler killed", "kill -9 $$\n", src + "/hola.txt", "Error generando ejecutable\n"},
+        {"compiler writes no executable", "exit 0\n", src + "/hola.txt", "Error generando ejecutable\n"},
+        {"translation error", "exit 0\n", src + "/mal.txt",
+         "Error: 35, Linea=3, Tipo de datos imcompatibles en asignaci\xf3n"},
+        {"source missing", "exit 0\n", src + "/no_hay.txt", "Error: No se pudo abrir el archivo de entrada\n"},
+        {"source is a directory", "exit 0\n", src, "Error: No se pudo abrir el archivo de entrada\n"},
         {"no room for the temporary", "exit 0\n", "/proc/version",
-         "Error: No se pudo crear el archivo de salida\n", 1},
+         "Error: No se pudo crear el archivo de salida\n"},
     };
     for (const auto& c : cases) {
         fs::remove_all(bin + "/Borland");
@@ -132,18 +138,26 @@ TEST_F(Builder, FailureTable) {
             fs::create_directories(bin + "/Borland");
             writeScript(bin + "/Borland/bcc32.exe", c.compiler);
         }
+        writeFile(src + "/hola.exe", "de antes");
+        writeFile(src + "/mal.exe", "de antes");
         auto result = build(c.source);
         EXPECT_EQ(result.output, c.output) << c.name;
-        EXPECT_EQ(result.status, c.status) << c.name;
+        EXPECT_EQ(result.status, 1) << c.name;
         EXPECT_TRUE(temporaries(src).empty()) << c.name;
+        const std::string stale = fs::path(c.source).replace_extension(".exe").string();
+        if (c.source.rfind(src + "/", 0) == 0 && fileExists(c.source)) {
+            EXPECT_FALSE(fileExists(stale)) << c.name;
+        }
     }
     // Borland/ without the compiler in it: it cannot be started.
     fs::create_directories(bin + "/Borland");
     fs::remove(bin + "/Borland/bcc32.exe");
-    EXPECT_EQ(build(src + "/hola.txt").output, "Error generando ejecutable\n");
+    auto result = build(src + "/hola.txt");
+    EXPECT_EQ(result.output, "Error generando ejecutable\n");
+    EXPECT_EQ(result.status, 1);
 }
 
-TEST_F(Builder, ATranslationErrorLeavesTheTemporaryAndStartsNoCompiler) {
+TEST_F(Builder, ATranslationErrorStartsNoCompiler) {
     fs::create_directories(bin + "/Borland");
     writeScript(bin + "/Borland/bcc32.exe", "touch \"" + root + "/compiler_ran\"\n");
     writeFile(src + "/mal.txt", "entero x\ninicio\n   x <- \"texto\"\nfin\n");
@@ -151,9 +165,21 @@ TEST_F(Builder, ATranslationErrorLeavesTheTemporaryAndStartsNoCompiler) {
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.output.rfind("Error: 35, Linea=", 0), 0u) << result.output;
     EXPECT_FALSE(fileExists(root + "/compiler_ran"));
-    auto left = temporaries(src);
-    ASSERT_EQ(left.size(), 1u);
-    EXPECT_NE(readFile(src + "/" + left[0]).find("void main() {"), std::string::npos);
+    EXPECT_TRUE(temporaries(src).empty());
+}
+
+// A build interrupted while the compiler runs (Ctrl+C, a closed terminal) leaves
+// no temporary file either.
+TEST_F(Builder, AnInterruptedBuildLeavesNoTemporary) {
+    fs::create_directories(bin + "/Borland");
+    writeFile(src + "/hola.txt", kHello);
+    for (const char* signalName : {"INT", "TERM", "HUP"}) {
+        writeScript(bin + "/Borland/bcc32.exe", std::string("kill -") + signalName + " $PPID\nexit 0\n");
+        auto result = build(src + "/hola.txt");
+        EXPECT_NE(result.status, 0) << signalName;
+        EXPECT_EQ(result.output, "") << signalName;
+        EXPECT_TRUE(temporaries(src).empty()) << signalName;
+    }
 }
 
 TEST_F(Builder, FilesOfTheUserAreNeverOverwritten) {

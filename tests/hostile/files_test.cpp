@@ -108,12 +108,11 @@ TEST(Files, TheSourceIsNeverWritten) {
 
 // An output file that is already there stays exactly as it was unless the
 // translation starts: a missing source, a folder, or a source that is its own
-// output leave it alone. Once translation starts it is replaced (pseudoexe's
-// executable only when the compiler builds a new one).
+// output leave it alone. Once translation starts it is replaced (pseudoexe
+// removes its executable then, so that a failed build leaves none behind).
 TEST(Files, AnExistingOutputIsReplacedOnlyWhenTranslationStarts) {
     for (const Tool& tool : allTools()) {
         SCOPED_TRACE(tool.name);
-        const bool isExe = std::string(tool.name) == "pseudoexe";
         const struct {
             const char* what;
             std::string source;  // written as prog.txt; "" for none, "/" for a folder
@@ -121,7 +120,7 @@ TEST(Files, AnExistingOutputIsReplacedOnlyWhenTranslationStarts) {
         } cases[] = {
             {"no source", "", false},
             {"the source is a folder", "/", false},
-            {"a translation error", kBroken, !isExe},
+            {"a translation error", kBroken, true},
             {"a program", kHello, true},
         };
         for (const auto& c : cases) {
@@ -201,34 +200,22 @@ std::set<std::string> temporaries(const std::string& dir) {
     return found;
 }
 
-// A translation error leaves its temporary beside the source. The user may keep
-// it, edit it, or have files named like it: later runs, failed or not, take a
-// new name and remove only the file they made.
+// The user may have files named like pseudoexe's temporaries: runs, failed or
+// not, take a new name, remove only the file they made and leave no other.
 TEST(Files, PseudoexeTemporariesNeverTakeTheUsersFiles) {
     const Tool exe{"pseudoexe", PSEUDOEXE_PATH, ".exe"};
     TempDir dir;
-    writeFile(dir / "xemo_997373.cpp", "del usuario");
-    writeFile(dir / "xemo_997373_.cpp", "del usuario");
+    const std::set<std::string> users = {"xemo_997373.cpp", "xemo_997373_.cpp", "xemo_997373_abcdef.cpp"};
+    for (const std::string& name : users) writeFile(dir / name, "del usuario");
     writeFile(dir / "mal.txt", kBroken);
     writeFile(dir / "bien.txt", kHello);
 
     EXPECT_EQ(runTool(exe, dir.path(), {"mal.txt"}).exitStatus, 1);
-    std::set<std::string> left = temporaries(dir.path());
-    left.erase("xemo_997373.cpp");
-    left.erase("xemo_997373_.cpp");
-    ASSERT_EQ(left.size(), 1u);
-    const std::string first = *left.begin();
-    writeFile(dir / first, "ahora es del usuario");
-
-    EXPECT_EQ(runTool(exe, dir.path(), {"mal.txt"}).exitStatus, 1);
-    const std::set<std::string> afterSecond = temporaries(dir.path());
-    EXPECT_EQ(afterSecond.size(), 4u);
+    EXPECT_EQ(temporaries(dir.path()), users);
     hostile::Run built = runTool(exe, dir.path(), {"bien.txt"});
     EXPECT_EQ(built.out, "Ejecutable generado con exito\n") << hostile::describe(built);
-    EXPECT_EQ(temporaries(dir.path()), afterSecond);
-    EXPECT_EQ(readFile(dir / first), "ahora es del usuario");
-    EXPECT_EQ(readFile(dir / "xemo_997373.cpp"), "del usuario");
-    EXPECT_EQ(readFile(dir / "xemo_997373_.cpp"), "del usuario");
+    EXPECT_EQ(temporaries(dir.path()), users);
+    for (const std::string& name : users) EXPECT_EQ(readFile(dir / name), "del usuario") << name;
 }
 
 // Every byte but '/' and the zero byte may stand in a file name. Two names hold
