@@ -143,7 +143,7 @@ TEST(Files, AnExistingOutputIsReplacedOnlyWhenTranslationStarts) {
 // The output path is a link, symbolic or hard, to a file of the user's: the link
 // is replaced by the output, exactly the text a run in a clean directory writes
 // (the partial text of a translation error included), and the file it named stays
-// as it was. pseudoexe's executable the same (a failed build leaves it alone).
+// as it was. pseudoexe's executable the same (a failed build removes the link).
 TEST(Files, ALinkAtTheOutputIsReplacedNeverWrittenThrough) {
     for (const Tool& tool : allTools()) {
         SCOPED_TRACE(tool.name);
@@ -171,16 +171,17 @@ TEST(Files, ALinkAtTheOutputIsReplacedNeverWrittenThrough) {
                 EXPECT_TRUE(FileState::of(dir / "ajeno.txt") == before) << hostile::describe(r);
                 EXPECT_FALSE(fileExists(dir / "no_existe"));
                 struct stat info;
-                ASSERT_EQ(lstat((dir / output).c_str(), &info), 0);
                 if (written) {
+                    ASSERT_EQ(lstat((dir / output).c_str(), &info), 0);
                     EXPECT_TRUE(S_ISREG(info.st_mode));
                     EXPECT_EQ(info.st_nlink, 1u);
                     if (!isExe) {
                         EXPECT_EQ(readFile(dir / output), readFile(clean / output));
                     }
                 } else {
-                    // No executable was made: the link is still there.
-                    EXPECT_EQ(S_ISLNK(info.st_mode), kind != "hard");
+                    // No executable was made: the earlier one at its path (here the link)
+                    // is gone, so it cannot pass for the new one; what it named is untouched.
+                    EXPECT_NE(lstat((dir / output).c_str(), &info), 0);
                 }
                 for (const auto& entry : fs::directory_iterator(dir.path()))
                     EXPECT_EQ(entry.path().filename().string().rfind(".pseudo", 0), std::string::npos)
