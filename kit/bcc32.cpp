@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/compile_options.h"
 #include "platform/messages.h"
 #include "platform/process.h"
 #include "platform/paths.h"
@@ -65,23 +66,16 @@ std::string kitDirectory() {
 }
 
 std::vector<std::string> compilerArguments(const CommandLine& line, const std::string& kit) {
-    // An entero is 32 bits and its arithmetic wraps around, as on the platform the
-    // programs were written for; in C++ an overflow would be undefined, and a
-    // learner's sum or factorial may well overflow.
-    std::vector<std::string> args = {PSEUDO_HOST_CXX, "-std=gnu++17", "-fwrapv"};
-#ifdef PSEUDO_PROGRAM_SANITIZE
-    // The kit library was built with the sanitizers, so the programs are too.
-    for (const char* flag : {"-fsanitize=address,undefined", "-fno-omit-frame-pointer",
-                             "-fno-sanitize-recover=undefined"})
-        args.push_back(flag);
-#endif
+    std::vector<std::string> args = kit::compilerOptions();
     args.push_back("-I" + kit + "include");
     for (const std::string& dir : line.includeDirs) args.push_back("-I" + dir);
     for (const std::string& dir : line.libraryDirs) args.push_back("-L" + dir);
+    for (const std::string& option : kit::preludeOptions(kit, line.source)) args.push_back(option);
     // The names are taken as they are, whatever characters they hold: the source is
     // always read as C++, and -o takes the next argument as the output name.
     args.insert(args.end(), {"-x", "c++", line.source, "-x", "none", "-o", line.executable,
                              kit + "libpseudokit.a"});
+    for (const std::string& option : kit::linkOptions()) args.push_back(option);
     return args;
 }
 
