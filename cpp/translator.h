@@ -4,6 +4,7 @@
 // as one "%".
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -22,14 +23,34 @@ bool isTargetReserved(const std::string& name);
 // declare again at global scope (exact, case-sensitive).
 bool isLibraryName(const std::string& name);
 
-// Joins pieces of text (strings and literals) with a single allocation.
+namespace detail {
+inline char* put(char* at, std::string_view piece) {
+    if (!piece.empty()) std::memcpy(at, piece.data(), piece.size());
+    return at + piece.size();
+}
+}  // namespace detail
+
+// Joins pieces of text (strings, views and literals) with a single allocation;
+// the pieces are copied straight into place, a literal's without a call.
 template <class... Pieces>
 std::string cat(const Pieces&... pieces) {
-    std::string text;
-    text.reserve((std::string_view(pieces).size() + ...));
-    (text.append(std::string_view(pieces)), ...);
+    std::string text((std::string_view(pieces).size() + ...), '\0');
+    char* at = text.data();
+    ((at = detail::put(at, std::string_view(pieces))), ...);
     return text;
 }
+
+// Appends the pieces to `text` the same way (none may be a view into `text`).
+template <class... Pieces>
+void append(std::string& text, const Pieces&... pieces) {
+    const size_t old = text.size();
+    text.resize(old + (std::string_view(pieces).size() + ...));
+    char* at = text.data() + old;
+    ((at = detail::put(at, std::string_view(pieces))), ...);
+}
+
+// `n` TAB characters (none for n <= 0): the indentation of a statement at depth n.
+std::string_view tabs(int n);
 
 // Writes `text` to `out`, each "%%" as one "%".
 void emit(std::FILE* out, const std::string& text);

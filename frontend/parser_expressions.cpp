@@ -22,6 +22,26 @@ bool isKind(const TypeDescriptor& t, std::initializer_list<int> kinds) {
     return false;
 }
 
+// An operator as the back ends receive it: lower-cased, from a table of texts
+// made once, so reading an operator builds no text.
+const std::string& operatorText(const std::string& lexeme) {
+    static const std::string texts[] = {"+", "-", "o", "*", "/", "y", "div", "mod",
+                                        "=", "<>", "<", "<=", ">", ">="};
+    switch (toLowerAscii(lexeme[0])) {
+    case '+': return texts[0];
+    case '-': return texts[1];
+    case 'o': return texts[2];
+    case '*': return texts[3];
+    case '/': return texts[4];
+    case 'y': return texts[5];
+    case 'd': return texts[6];
+    case 'm': return texts[7];
+    case '=': return texts[8];
+    case '<': return lexeme.size() == 1 ? texts[10] : lexeme[1] == '>' ? texts[9] : texts[11];
+    default: return lexeme.size() == 1 ? texts[12] : texts[13];
+    }
+}
+
 }  // namespace
 
 // expression -> additive [relop additive]
@@ -29,7 +49,7 @@ ExprResult Parser::parseExpression() {
     NestingGuard guard(*this);
     ExprResult left = parseAdditive();
     if (token_ != TK_RELOP) return left;
-    std::string op = scanner_.lexeme;
+    const std::string& op = operatorText(scanner_.lexeme);
     next();
     ExprResult right = parseAdditive();
     if (!compatible(left.type, right.type)) error(17);
@@ -45,15 +65,16 @@ ExprResult Parser::parseExpression() {
 ExprResult Parser::parseAdditive() {
     ExprResult acc = parseMultiplicative();
     while (token_ == TK_ADDOP || token_ == TK_O) {
-        std::string op = lowerAscii(scanner_.lexeme);
+        const std::string& op = operatorText(scanner_.lexeme);
+        const char o = op[0];  // '+', '-' or 'o'
         next();
         ExprResult right = parseMultiplicative();
         if (!compatible(acc.type, right.type)) error(17);
         int kind = acc.type.kind;
         if (!isKind(acc.type, {TY_ENTERO, TY_REAL, TY_BOOLEANO, TY_CADENA})) error(18);
-        if ((op == "o" || op == "-") && kind == TY_CADENA) error(18);
-        if ((op == "+" || op == "-") && kind == TY_BOOLEANO) error(18);
-        if (op == "o" && (kind == TY_REAL || right.type.kind == TY_REAL)) error(18);
+        if ((o == 'o' || o == '-') && kind == TY_CADENA) error(18);
+        if ((o == '+' || o == '-') && kind == TY_BOOLEANO) error(18);
+        if (o == 'o' && (kind == TY_REAL || right.type.kind == TY_REAL)) error(18);
 
         bool literalJoin = false;
         if (kind == TY_CADENA) {
@@ -76,17 +97,18 @@ ExprResult Parser::parseAdditive() {
 ExprResult Parser::parseMultiplicative() {
     ExprResult acc = parsePower();
     while (token_ == TK_MULOP) {
-        std::string op = lowerAscii(scanner_.lexeme);
+        const std::string& op = operatorText(scanner_.lexeme);
+        const char o = op[0];  // '*', '/', 'y', 'd'iv or 'm'od
         next();
         ExprResult right = parsePower();
         if (!compatible(acc.type, right.type)) error(17);
         int kind = acc.type.kind;
         if (!isKind(acc.type, {TY_ENTERO, TY_REAL, TY_BOOLEANO})) error(18);
-        if ((op == "*" || op == "/") && kind == TY_BOOLEANO) error(18);
-        if ((op == "y" || op == "div" || op == "mod") && (kind == TY_REAL || right.type.kind == TY_REAL)) error(18);
-        if ((op == "div" || op == "mod") && kind == TY_BOOLEANO) error(18);
+        if ((o == '*' || o == '/') && kind == TY_BOOLEANO) error(18);
+        if ((o == 'y' || o == 'd' || o == 'm') && (kind == TY_REAL || right.type.kind == TY_REAL)) error(18);
+        if ((o == 'd' || o == 'm') && kind == TY_BOOLEANO) error(18);
 
-        bool real = kind == TY_REAL || right.type.kind == TY_REAL || op == "/";
+        bool real = kind == TY_REAL || right.type.kind == TY_REAL || o == '/';
         backend_.multiplicative(op, acc, std::move(right));
         if (kind == TY_BOOLEANO) acc.type = TypeDescriptor::booleano();
         else if (real) acc.type = TypeDescriptor::real();

@@ -33,7 +33,9 @@ std::string Parser::translateBlock(int depth) {
 std::string Parser::translateStatementList(int depth) {
     std::string text;
     while (startsStatement(token_)) {
-        text += translateStatement(depth);
+        // The first statement's text becomes the list's, uncopied.
+        if (text.empty()) text = translateStatement(depth);
+        else text += translateStatement(depth);
         expect(TK_NEWLINE, 1);
         skipNewlines();
     }

@@ -1,7 +1,5 @@
 #include "frontend/scanner.h"
 
-#include <array>
-#include <cstdint>
 #include <cstring>
 
 #include "frontend/diagnostics.h"
@@ -50,38 +48,51 @@ std::string lowerAscii(const std::string& s) {
     return out;
 }
 
-int keywordCode(const std::string& word) {
-    // The table's words in 128 slots by a hash of the lowered word (linear
-    // probing; the first row of a word wins, as in a scan of the table); the word
-    // is lowered into a small buffer, hashed on the way, and compared once.
-    constexpr size_t kLongest = 13;  // "procedimiento", "fin registro"
-    constexpr size_t kSlots = 128;
-    auto hashOf = [](const char* text, size_t n) {
-        std::uint32_t h = 2166136261u;
-        for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(text[i])) * 16777619u;
-        return h;
-    };
-    static const std::array<const Keyword*, kSlots> slots = [&] {
-        std::array<const Keyword*, kSlots> table{};
+namespace {
+
+// The table's words in slots found from the length and the first and last
+// letters (linear probing; the first row of a word wins, as in a scan of the
+// table), so that a word is looked up without building anything and compared
+// once, with the one keyword of its slot chain that has its length.
+constexpr size_t kKeywordSlots = 256;
+constexpr size_t kLongestKeyword = 13;  // "procedimiento", "fin registro"
+
+size_t keywordSlot(size_t length, char first, char last) {
+    return (length * 41 + static_cast<unsigned char>(first) * 7 + static_cast<unsigned char>(last)) % kKeywordSlots;
+}
+
+struct KeywordSlots {
+    const Keyword* slot[kKeywordSlots] = {};
+    unsigned char length[kKeywordSlots] = {};
+    KeywordSlots() {
         for (const Keyword& k : KeywordTable) {
-            size_t i = hashOf(k.word, std::strlen(k.word)) % kSlots;
-            while (table[i] != nullptr && std::strcmp(table[i]->word, k.word) != 0) i = (i + 1) % kSlots;
-            if (table[i] == nullptr) table[i] = &k;
+            size_t n = std::strlen(k.word);
+            size_t i = keywordSlot(n, k.word[0], k.word[n - 1]);
+            while (slot[i] != nullptr && std::strcmp(slot[i]->word, k.word) != 0) i = (i + 1) % kKeywordSlots;
+            if (slot[i] == nullptr) {
+                slot[i] = &k;
+                length[i] = static_cast<unsigned char>(n);
+            }
         }
-        return table;
-    }();
-    size_t n = word.size();
-    if (n == 0 || n > kLongest) return 0;
-    char lowered[kLongest];
-    for (size_t i = 0; i < n; ++i) {
-        char c = toLowerAscii(word[i]);
-        if (!((c >= 'a' && c <= 'z') || c == ' ')) return 0;  // keywords are letters only
-        lowered[i] = c;
     }
-    for (size_t i = hashOf(lowered, n) % kSlots; slots[i] != nullptr; i = (i + 1) % kSlots)
-        if (std::strncmp(slots[i]->word, lowered, n) == 0 && slots[i]->word[n] == '\0') return slots[i]->code;
+};
+}  // namespace
+
+int keywordCode(const char* word, size_t n) {
+    static const KeywordSlots keywordSlots;
+    if (n == 0 || n > kLongestKeyword) return 0;
+    for (size_t i = keywordSlot(n, toLowerAscii(word[0]), toLowerAscii(word[n - 1]));
+         keywordSlots.slot[i] != nullptr; i = (i + 1) % kKeywordSlots) {
+        if (keywordSlots.length[i] != n) continue;
+        const char* k = keywordSlots.slot[i]->word;
+        size_t j = 0;
+        while (j < n && toLowerAscii(word[j]) == k[j]) ++j;
+        if (j == n) return keywordSlots.slot[i]->code;
+    }
     return 0;
 }
+
+int keywordCode(const std::string& word) { return keywordCode(word.data(), word.size()); }
 
 int Scanner::nextToken() {
     if (atEnd_) { lexeme.clear(); return TK_EOF; }
@@ -127,7 +138,7 @@ int Scanner::nextToken() {
             int n = readChar();
             if (n == '=' || n == '>' || n == '-') lexeme += static_cast<char>(n);
             else unreadChar(n);
-            return lexeme == "<-" ? TK_ASSIGN : TK_RELOP;
+            return n == '-' ? TK_ASSIGN : TK_RELOP;
         }
         case '=': return TK_RELOP;
         case '-': {
@@ -203,17 +214,22 @@ int Scanner::scanNumber() {
 int Scanner::scanWord() {
     reader_.appendWhile(lexeme, [](int c) { return isLetter(c) || isDigit(c) || c == '_'; });
     int c = readChar();
+    bool closing = false;
     if (c == ' ' && lexeme.size() == 3 && toLowerAscii(lexeme[0]) == 'f' && toLowerAscii(lexeme[1]) == 'i' &&
         toLowerAscii(lexeme[2]) == 'n') {
         // Closing keywords: "fin si", "fin mientras", ... are one token.
         while (c == ' ') c = readChar();
-        std::string word;
-        while (isLetter(c)) { word += static_cast<char>(c); c = readChar(); }
-        if (!word.empty()) lexeme = "fin " + word;
+        if (isLetter(c)) {
+            closing = true;
+            lexeme = "fin ";
+            lexeme += static_cast<char>(c);
+            reader_.appendWhile(lexeme, isLetter);
+            c = readChar();
+        }
     }
     unreadChar(c);
-    if (int code = keywordCode(lexeme)) return code;
-    return lexeme.find(' ') != std::string::npos ? TK_INVALID : TK_IDENT;
+    if (int code = keywordCode(lexeme.data(), lexeme.size())) return code;
+    return closing ? TK_INVALID : TK_IDENT;
 }
 
 }  // namespace frontend

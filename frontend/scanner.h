@@ -20,6 +20,7 @@ extern const Keyword KeywordTable[51];
 
 // The token code of `word` when it is a keyword (any letter case), else 0.
 int keywordCode(const std::string& word);
+int keywordCode(const char* word, size_t length);
 
 inline bool isLetter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 inline bool isDigit(int c) { return c >= '0' && c <= '9'; }
