@@ -55,7 +55,7 @@ ExprResult Parser::parseExpression() {
     if (!compatible(left.type, right.type)) error(17);
     if (!isKind(left.type, {TY_ENTERO, TY_REAL, TY_CARACTER, TY_BOOLEANO, TY_CADENA})) error(18);
     backend_.relational(op, left, right);
-    left.type = TypeDescriptor::booleano();
+    left.type.setSimple(TY_BOOLEANO, 1);
     left.isVariable = 0;
     left.isLiteral = 0;
     return left;
@@ -84,8 +84,8 @@ ExprResult Parser::parseAdditive() {
         } else {
             bool real = kind == TY_REAL || right.type.kind == TY_REAL;
             backend_.additive(op, acc, right);
-            if (kind == TY_BOOLEANO) acc.type = TypeDescriptor::booleano();
-            else if (real) acc.type = TypeDescriptor::real();
+            if (kind == TY_BOOLEANO) acc.type.setSimple(TY_BOOLEANO, 1);
+            else if (real) acc.type.setSimple(TY_REAL, 4);
         }
         acc.isVariable = 0;
         acc.isLiteral = literalJoin ? 1 : 0;
@@ -110,8 +110,8 @@ ExprResult Parser::parseMultiplicative() {
 
         bool real = kind == TY_REAL || right.type.kind == TY_REAL || o == '/';
         backend_.multiplicative(op, acc, std::move(right));
-        if (kind == TY_BOOLEANO) acc.type = TypeDescriptor::booleano();
-        else if (real) acc.type = TypeDescriptor::real();
+        if (kind == TY_BOOLEANO) acc.type.setSimple(TY_BOOLEANO, 1);
+        else if (real) acc.type.setSimple(TY_REAL, 4);
         acc.isVariable = 0;
         acc.isLiteral = 0;
     }
@@ -129,7 +129,7 @@ ExprResult Parser::parsePower() {
     if (!left.type.isNumeric()) error(18);
     bool bothEntero = left.type.kind == TY_ENTERO && right.type.kind == TY_ENTERO;
     backend_.power(left, right);
-    if (!bothEntero) left.type = TypeDescriptor::real();
+    if (!bothEntero) left.type.setSimple(TY_REAL, 4);
     left.isVariable = 0;
     left.isLiteral = 0;
     return left;
@@ -137,19 +137,29 @@ ExprResult Parser::parsePower() {
 
 // primary -> IDENT "(" arguments ")" | varref | ("-" | "+" | no) primary | "(" expression ")" | literal
 ExprResult Parser::parsePrimary() {
+    // Every way out returns `result` itself, so it is built in the caller's place.
     ExprResult result;
     switch (token_) {
     case TK_IDENT: {
         std::string name = scanner_.lexeme;
         next();
-        if (token_ == TK_LPAREN) return parseFunctionCall(name);
+        if (token_ == TK_LPAREN) {
+            result = parseFunctionCall(name);
+            return result;
+        }
         const VariableSymbol* var = findVisibleVariable(name);
         if (var == nullptr) error(22, name);
-        VarRef ref = parseVariableRef(*var);
+        if (token_ == TK_LBRACKET || token_ == TK_DOT) {
+            VarRef ref = parseVariableRef(*var);
+            result.text = std::move(ref.text);
+            result.type = std::move(ref.type);
+        } else {
+            // A variable without selectors, as parseVariableRef would read it.
+            result.text = var->targetName;
+            result.type = definition(var->type);
+        }
         result.isVariable = 1;
-        result.precedence = ref.type.kind == TY_CADENA ? 0 : 1;
-        result.text = std::move(ref.text);
-        result.type = std::move(ref.type);
+        result.precedence = result.type.kind == TY_CADENA ? 0 : 1;
         backend_.variableResult(result);
         return result;
     }
@@ -178,15 +188,15 @@ ExprResult Parser::parsePrimary() {
         expect(TK_RPAREN, 16);
         next();
         return result;
-    case TK_INT_LIT: result.type = TypeDescriptor::entero(); break;
-    case TK_REAL_LIT: result.type = TypeDescriptor::real(); break;
-    case TK_CHAR_LIT: result.type = TypeDescriptor::caracter(); break;
+    case TK_INT_LIT: result.type.setSimple(TY_ENTERO, 4); break;
+    case TK_REAL_LIT: result.type.setSimple(TY_REAL, 4); break;
+    case TK_CHAR_LIT: result.type.setSimple(TY_CARACTER, 1); break;
     case TK_STRING_LIT:
-        result.type = TypeDescriptor::cadena(static_cast<std::int64_t>(scanner_.lexeme.size()) + 1);
+        result.type.setSimple(TY_CADENA, static_cast<std::int64_t>(scanner_.lexeme.size()) + 1);
         result.precedence = 0;
         break;
     case TK_VERDADERO:
-    case TK_FALSO: result.type = TypeDescriptor::booleano(); break;
+    case TK_FALSO: result.type.setSimple(TY_BOOLEANO, 1); break;
     default: error(21);
     }
     result.isLiteral = 1;
@@ -205,7 +215,7 @@ ExprResult Parser::parseFunctionCall(const std::string& name) {
     expect(TK_RPAREN, 16);
     ExprResult result;
     result.text = sub->isBuiltin ? backend_.builtinCall(*sub, args) : backend_.userCall(*sub, name, args, true);
-    result.type = resolved(*sub->resultType);
+    result.type = definition(*sub->resultType);
     backend_.callResult(*sub, result);
     next();
     return result;
@@ -214,6 +224,7 @@ ExprResult Parser::parseFunctionCall(const std::string& name) {
 // arguments -> [expression {"," expression}], checked against the parameters
 CallArguments Parser::parseArguments(const SubprogramSymbol& sub) {
     CallArguments args;
+    args.results.reserve(sub.params.size());
     size_t count = 0;
     if (startsArgument(token_)) {
         for (;;) {
@@ -261,10 +272,7 @@ VarRef Parser::parseVariableRef(const std::string& name) {
 }
 
 VarRef Parser::parseVariableRef(const VariableSymbol& var) {
-    VarRef ref;
-    ref.name = var.name;
-    ref.text = var.targetName;
-    ref.type = resolved(var.type);
+    VarRef ref{var.targetName, definition(var.type), var.name};
     while (token_ == TK_LBRACKET) parseIndexGroup(ref, var.name);
     while (token_ == TK_DOT) {
         next();
@@ -279,6 +287,7 @@ void Parser::parseIndexGroup(VarRef& ref, const std::string& nameForError) {
     if (kind != TY_ARREGLO && kind != TY_CADENA) error(23, nameForError);
     next();
     std::vector<ExprResult> indexes;
+    indexes.reserve(kind == TY_ARREGLO ? static_cast<size_t>(ref.type.dimCount()) : 1);
     indexes.push_back(parseExpression());
     if (token_ == TK_COMMA) {
         if (kind == TY_CADENA) error(25);
@@ -291,8 +300,8 @@ void Parser::parseIndexGroup(VarRef& ref, const std::string& nameForError) {
     if (kind == TY_ARREGLO && static_cast<int>(indexes.size()) != ref.type.dimCount()) error(25);
     next();
     backend_.indexGroup(ref, indexes);
-    if (kind == TY_ARREGLO) ref.type = resolved(*ref.type.elementType);
-    else ref.type = TypeDescriptor::caracter();
+    if (kind == TY_ARREGLO) ref.type = definition(*ref.type.elementType);
+    else ref.type.setSimple(TY_CARACTER, 1);
 }
 
 // field -> IDENT {index group}
@@ -305,7 +314,7 @@ void Parser::parseFieldSelector(VarRef& ref) {
     if (field == nullptr) error(27, fieldName, record ? record->name : ref.type.typeName);
     next();
     backend_.fieldSelector(ref, *field);
-    ref.type = resolved(field->type);
+    ref.type = definition(field->type);
     std::string nameForError = backend_.indexedFieldName(ref, *field);
     while (token_ == TK_LBRACKET) parseIndexGroup(ref, nameForError);
 }

@@ -215,6 +215,7 @@ std::string Parser::translateLea(int depth) {
 // escriba -> escriba expression {"," expression}
 std::string Parser::translateEscriba(int depth) {
     std::vector<ExprResult> values;
+    values.reserve(4);
     next();
     for (;;) {
         ExprResult value = parseExpression();

@@ -6,7 +6,7 @@
 
 namespace frontend {
 
-const Keyword KeywordTable[51] = {
+constexpr Keyword KeywordTable[51] = {
     {"arreglo", TK_ARREGLO},     {"de", TK_DE},
     {"entero", TK_ENTERO},       {"real", TK_REAL},
     {"caracter", TK_CARACTER},   {"booleano", TK_BOOLEANO},
@@ -52,45 +52,59 @@ namespace {
 
 // The table's words in slots found from the length and the first and last
 // letters (linear probing; the first row of a word wins, as in a scan of the
-// table), so that a word is looked up without building anything and compared
-// once, with the one keyword of its slot chain that has its length.
+// table), laid out by the compiler, so that a word is looked up without
+// building anything and compared once, with the keyword of its slot chain that
+// has its length.
 constexpr size_t kKeywordSlots = 256;
 constexpr size_t kLongestKeyword = 13;  // "procedimiento", "fin registro"
 
-size_t keywordSlot(size_t length, char first, char last) {
+constexpr size_t keywordSlot(size_t length, char first, char last) {
     return (length * 41 + static_cast<unsigned char>(first) * 7 + static_cast<unsigned char>(last)) % kKeywordSlots;
 }
 
-struct KeywordSlots {
+struct KeywordIndex {
     const Keyword* slot[kKeywordSlots] = {};
     unsigned char length[kKeywordSlots] = {};
-    KeywordSlots() {
-        for (const Keyword& k : KeywordTable) {
-            size_t n = std::strlen(k.word);
-            size_t i = keywordSlot(n, k.word[0], k.word[n - 1]);
-            while (slot[i] != nullptr && std::strcmp(slot[i]->word, k.word) != 0) i = (i + 1) % kKeywordSlots;
-            if (slot[i] == nullptr) {
-                slot[i] = &k;
-                length[i] = static_cast<unsigned char>(n);
-            }
+};
+
+constexpr bool sameWord(const char* a, const char* b) {
+    while (*a != '\0' && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+
+constexpr KeywordIndex makeKeywordIndex() {
+    KeywordIndex index;
+    for (const Keyword& k : KeywordTable) {
+        size_t n = 0;
+        while (k.word[n] != '\0') ++n;
+        size_t i = keywordSlot(n, k.word[0], k.word[n - 1]);
+        while (index.slot[i] != nullptr && !sameWord(index.slot[i]->word, k.word)) i = (i + 1) % kKeywordSlots;
+        if (index.slot[i] == nullptr) {
+            index.slot[i] = &k;
+            index.length[i] = static_cast<unsigned char>(n);
         }
     }
-};
-}  // namespace
+    return index;
+}
 
-int keywordCode(const char* word, size_t n) {
-    static const KeywordSlots keywordSlots;
+constexpr KeywordIndex kKeywordIndex = makeKeywordIndex();
+
+inline int findKeyword(const char* word, size_t n) {
     if (n == 0 || n > kLongestKeyword) return 0;
     for (size_t i = keywordSlot(n, toLowerAscii(word[0]), toLowerAscii(word[n - 1]));
-         keywordSlots.slot[i] != nullptr; i = (i + 1) % kKeywordSlots) {
-        if (keywordSlots.length[i] != n) continue;
-        const char* k = keywordSlots.slot[i]->word;
+         kKeywordIndex.slot[i] != nullptr; i = (i + 1) % kKeywordSlots) {
+        if (kKeywordIndex.length[i] != n) continue;
+        const char* k = kKeywordIndex.slot[i]->word;
         size_t j = 0;
         while (j < n && toLowerAscii(word[j]) == k[j]) ++j;
-        if (j == n) return keywordSlots.slot[i]->code;
+        if (j == n) return kKeywordIndex.slot[i]->code;
     }
     return 0;
 }
+
+}  // namespace
+
+int keywordCode(const char* word, size_t n) { return findKeyword(word, n); }
 
 int keywordCode(const std::string& word) { return keywordCode(word.data(), word.size()); }
 
@@ -228,7 +242,7 @@ int Scanner::scanWord() {
         }
     }
     unreadChar(c);
-    if (int code = keywordCode(lexeme.data(), lexeme.size())) return code;
+    if (int code = findKeyword(lexeme.data(), lexeme.size())) return code;
     return closing ? TK_INVALID : TK_IDENT;
 }
 
