@@ -24,19 +24,25 @@ bool isTargetReserved(const std::string& name);
 bool isLibraryName(const std::string& name);
 
 namespace detail {
+inline std::string_view piece(std::string_view text) { return text; }
+// A string literal: its length is known where it is written, not counted.
+template <size_t N>
+std::string_view piece(const char (&literal)[N]) {
+    return std::string_view(literal, N - 1);
+}
 inline char* put(char* at, std::string_view piece) {
     if (!piece.empty()) std::memcpy(at, piece.data(), piece.size());
     return at + piece.size();
 }
 }  // namespace detail
 
-// Joins pieces of text (strings, views and literals) with a single allocation;
-// the pieces are copied straight into place, a literal's without a call.
+// Joins pieces of text (strings, views and string literals; a char array is
+// taken for a literal) with a single allocation, each copied straight into place.
 template <class... Pieces>
 std::string cat(const Pieces&... pieces) {
-    std::string text((std::string_view(pieces).size() + ...), '\0');
+    std::string text((detail::piece(pieces).size() + ...), '\0');
     char* at = text.data();
-    ((at = detail::put(at, std::string_view(pieces))), ...);
+    ((at = detail::put(at, detail::piece(pieces))), ...);
     return text;
 }
 
@@ -44,9 +50,9 @@ std::string cat(const Pieces&... pieces) {
 template <class... Pieces>
 void append(std::string& text, const Pieces&... pieces) {
     const size_t old = text.size();
-    text.resize(old + (std::string_view(pieces).size() + ...));
+    text.resize(old + (detail::piece(pieces).size() + ...));
     char* at = text.data() + old;
-    ((at = detail::put(at, std::string_view(pieces))), ...);
+    ((at = detail::put(at, detail::piece(pieces))), ...);
 }
 
 // `n` TAB characters (none for n <= 0): the indentation of a statement at depth n.

@@ -35,13 +35,6 @@ constexpr Keyword KeywordTable[51] = {
     {"falso", TK_FALSO},
 };
 
-bool equalsIgnoreCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (toLowerAscii(a[i]) != toLowerAscii(b[i])) return false;
-    return true;
-}
-
 std::string lowerAscii(const std::string& s) {
     std::string out(s);
     for (char& c : out) c = toLowerAscii(c);
