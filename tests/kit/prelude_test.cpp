@@ -20,20 +20,6 @@ using testsupport::readFile;
 using testsupport::runProgram;
 using testsupport::writeFile;
 
-// The C++ text pseudoexe compiles for `source`.
-std::string generated(const std::string& source) {
-    std::FILE* in = fmemopen(const_cast<char*>(source.data()), source.size(), "rb");
-    char* text = nullptr;
-    size_t size = 0;
-    std::FILE* out = open_memstream(&text, &size);
-    cpp::translateProgramFile(in, out, cpp::ProgramHead::WithoutTimeInclude);
-    std::fclose(in);
-    std::fclose(out);
-    std::string result(text, size);
-    std::free(text);
-    return result;
-}
-
 // Sets a file's modification time to `seconds` after the epoch.
 void setTime(const std::string& path, long seconds) {
     struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
@@ -90,6 +76,20 @@ TEST_F(Prelude, TakenOnlyWhenTheSourceBeginsWithItAndItIsCurrent) {
 }
 
 #ifdef KIT_PRELUDE
+
+// The C++ text pseudoexe compiles for `source`.
+std::string generated(const std::string& source) {
+    std::FILE* in = fmemopen(const_cast<char*>(source.data()), source.size(), "rb");
+    char* text = nullptr;
+    size_t size = 0;
+    std::FILE* out = open_memstream(&text, &size);
+    cpp::translateProgramFile(in, out, cpp::ProgramHead::WithoutTimeInclude);
+    std::fclose(in);
+    std::fclose(out);
+    std::string result(text, size);
+    std::free(text);
+    return result;
+}
 
 const std::string kKit = KIT_DIR;  // with its trailing separator
 const char kProgram[] =
