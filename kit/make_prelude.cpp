@@ -90,15 +90,23 @@ int main(int argc, char** argv) {
 
     std::string includes = generatedIncludes();
     if (includes.empty()) fail("the generated programs begin with no include line");
+    std::vector<std::string> args = kit::compilerOptions();
+    std::string options;
+    for (const std::string& arg : args) options += arg + "\n";
+    // Nothing to do when the same lines were precompiled with the same options and
+    // no file they were compiled from has changed since (a change to the
+    // translator rebuilds this program, seldom its include lines).
+    const std::string optionsFile = kit + "prelude.h.options";
+    if (readFile(header) == includes && readFile(optionsFile) == options && kit::preludeIsCurrent(kit)) return 0;
     // Left untouched when unchanged, so that it stays older than what was compiled from it.
     if (readFile(header) != includes) writeFile(header, includes);
 
     // Written beside and renamed, so that bcc32.exe never sees half a file.
     const std::string partial = compiled + ".part", partialRule = kit + "prelude.h.d.part";
-    std::vector<std::string> args = kit::compilerOptions();
     args.insert(args.end(), {"-I" + kit + "include", "-x", "c++-header", header, "-o", partial,
                              "-MD", "-MF", partialRule, "-MT", compiled});
     if (platform::runProgram(args[0], args) != 0) fail("the compiler could not precompile " + header);
+    writeFile(optionsFile, options);
 
     // For bcc32.exe every file, the kit's own relative to the kit so that the list
     // holds after installation; for the build system the files it does not write.
