@@ -28,6 +28,8 @@ enum Binding : int {
 
 std::string paren(const std::string& text) { return "(" + text + ")"; }
 
+// Under a left-associative operator of binding `op`, an operand that binds more
+// loosely is put in parentheses; on the right, one that binds as loosely too.
 
 std::string doubled(const std::string& text, char c) {
     std::string out;
@@ -222,6 +224,7 @@ void Translator::relational(const std::string& op, ExprResult& left, const ExprR
         // = and <> on booleanos are associative: p = (q = r) is (p = q) = r.
         bool wrapR = bind == B_EQUALITY ? right.binding > bind : right.binding >= bind;
         bool wrapL = left.binding > bind;
+        // A caracter literal stands as a C++ character literal, as in valueText.
         const std::string* l = &left.text;
         const std::string* r = &right.text;
         std::string lLiteral, rLiteral;
