@@ -28,9 +28,8 @@ enum Binding : int {
 
 std::string paren(const std::string& text) { return "(" + text + ")"; }
 
-// The operand text under a left-associative operator of binding `op`.
-std::string guardLeft(const std::string& text, int binding, int op) { return binding > op ? paren(text) : text; }
-std::string guardRight(const std::string& text, int binding, int op) { return binding >= op ? paren(text) : text; }
+// Under a left-associative operator of binding `op`, an operand that binds more
+// loosely is put in parentheses; on the right, one that binds as loosely too.
 
 std::string doubled(const std::string& text, char c) {
     std::string out;
@@ -139,13 +138,15 @@ bool callsNothing(const std::string& text) {
 }
 
 // Extends the accumulated text in place (long sums stay linear): the left text,
-// in parentheses when `wrapLeft`, then `rest`.
-void appendOperation(ExprResult& left, bool wrapLeft, const std::string& rest) {
+// in parentheses when `wrapLeft`, the operator, then the right operand, in
+// parentheses when `wrapRight`.
+void appendOperation(ExprResult& left, bool wrapLeft, std::string_view op, std::string_view right, bool wrapRight) {
     if (wrapLeft) {
         left.text.insert(0, 1, '(');
         left.text += ')';
     }
-    left.text += rest;
+    if (wrapRight) append(left.text, op, "(", right, ")");
+    else append(left.text, op, right);
 }
 
 }  // namespace
@@ -153,11 +154,11 @@ void appendOperation(ExprResult& left, bool wrapLeft, const std::string& rest) {
 void Translator::multiplicative(const std::string& op, ExprResult& left, ExprResult right) {
     bool wrapL = false;
     int lb = left.binding, rb = right.binding;
-    std::string r = right.text;
+    std::string r = std::move(right.text);
     if (left.precedence > 2) { wrapL = true; left.precedence = 1; lb = B_OPERAND; }
     if (right.precedence > 2) { r = paren(r); right.precedence = 1; rb = B_OPERAND; }
     // A product or quotient on the right keeps its own grouping: a div (b * c).
-    if (right.precedence == 2) { r = paren(right.text); rb = B_OPERAND; }
+    if (right.precedence == 2) { r = paren(r); rb = B_OPERAND; }
 
     int kind = left.type.kind, rkind = right.type.kind;
     if (checks_ && kind == TY_ENTERO && rkind == TY_ENTERO && (op == "div" || op == "mod") && !safeDivisor(right)) {
@@ -171,26 +172,33 @@ void Translator::multiplicative(const std::string& op, ExprResult& left, ExprRes
         return;
     }
     if (kind == TY_BOOLEANO) {
-        appendOperation(left, wrapL || lb > B_AND, " && " + guardRight(r, rb, B_AND));
+        appendOperation(left, wrapL || lb > B_AND, " && ", r, rb >= B_AND);
         left.precedence = 5;
         left.binding = B_AND;
         return;
     }
-    if (kind == TY_ENTERO && rkind == TY_ENTERO && op == "/") {
+    const char o = op[0];
+    if (kind == TY_ENTERO && rkind == TY_ENTERO && o == '/') {
         if (right.precedence != 1 || rb > B_UNARY) r = paren(r);
         bool once = left.precedence != 1 || lb > B_UNARY;
-        appendOperation(left, wrapL, "");
-        if (once) appendOperation(left, true, "");
+        appendOperation(left, wrapL, "", "", false);
+        if (once) appendOperation(left, true, "", "", false);
         left.text.insert(0, "(float)");
-        left.text += " / (float)" + r;
+        append(left.text, " / (float)", r);
         left.binding = B_MULTIPLY;
-    } else if (kind == TY_ENTERO && rkind == TY_ENTERO && op == "y") {
-        appendOperation(left, wrapL || lb > B_BITAND, " & " + guardRight(r, rb, B_BITAND));
+    } else if (kind == TY_ENTERO && rkind == TY_ENTERO && o == 'y') {
+        appendOperation(left, wrapL || lb > B_BITAND, " & ", r, rb >= B_BITAND);
         left.binding = B_BITAND;
     } else {
-        std::string cop = op;
-        if (kind == TY_ENTERO && rkind == TY_ENTERO) cop = op == "div" ? "/" : op == "mod" ? "%" : "*";
-        appendOperation(left, wrapL || lb > B_MULTIPLY, " " + cop + " " + guardRight(r, rb, B_MULTIPLY));
+        std::string_view cop = op;
+        if (kind == TY_ENTERO && rkind == TY_ENTERO) cop = o == 'd' ? " / " : o == 'm' ? " % " : " * ";
+        else cop = o == '*' ? " * " : o == '/' ? " / " : cop;
+        if (cop.size() == 3) {
+            appendOperation(left, wrapL || lb > B_MULTIPLY, cop, r, rb >= B_MULTIPLY);
+        } else {
+            // Not reached for checked operands: a word operator stands as it is.
+            appendOperation(left, wrapL || lb > B_MULTIPLY, " " + op + " ", r, rb >= B_MULTIPLY);
+        }
         left.binding = B_MULTIPLY;
     }
     left.precedence = 2;
@@ -199,23 +207,24 @@ void Translator::multiplicative(const std::string& op, ExprResult& left, ExprRes
 void Translator::additive(const std::string& op, ExprResult& left, ExprResult right) {
     bool wrapL = left.precedence > 3;
     int lb = wrapL ? B_OPERAND : left.binding, rb = right.binding;
-    std::string r = right.text;
-    if (right.precedence > 3 || (right.precedence == 3 && op == "-")) { r = paren(r); rb = B_OPERAND; }
+    std::string r = std::move(right.text);
+    const char o = op[0];
+    if (right.precedence > 3 || (right.precedence == 3 && o == '-')) { r = paren(r); rb = B_OPERAND; }
 
     if (left.type.kind == TY_BOOLEANO) {
-        appendOperation(left, wrapL || lb > B_OR, " || " + guardRight(r, rb, B_OR));
+        appendOperation(left, wrapL || lb > B_OR, " || ", r, rb >= B_OR);
         left.precedence = 5;
         left.binding = B_OR;
         return;
     }
-    if (op == "o") {
+    if (o == 'o') {
         // o on two enteros is the bitwise or, as y on enteros is the bitwise and.
-        appendOperation(left, wrapL || lb > B_BITOR, " | " + guardRight(r, rb, B_BITOR));
+        appendOperation(left, wrapL || lb > B_BITOR, " | ", r, rb >= B_BITOR);
         left.binding = B_BITOR;
     } else {
         // a + (b - c) and a + b - c are the same sum; a - (b + c) keeps its own grouping above.
-        std::string rest = op == "+" ? guardLeft(r, rb, B_ADD) : guardRight(r, rb, B_ADD);
-        appendOperation(left, wrapL || lb > B_ADD, " " + op + " " + rest);
+        bool wrapR = o == '+' ? rb > B_ADD : rb >= B_ADD;
+        appendOperation(left, wrapL || lb > B_ADD, o == '+' ? " + " : " - ", r, wrapR);
         left.binding = B_ADD;
     }
     left.precedence = 3;
@@ -236,23 +245,31 @@ void Translator::concatenation(ExprResult& left, const ExprResult& right) {
 }
 
 void Translator::relational(const std::string& op, ExprResult& left, const ExprResult& right) {
-    std::string cop = op == "<>" ? "!=" : op == "=" ? "==" : op;
-    int bind = (cop == "==" || cop == "!=") ? B_EQUALITY : B_RELATION;
+    std::string_view cop = op;
+    if (op.size() == 2 && op[0] == '<' && op[1] == '>') cop = "!=";
+    else if (op.size() == 1 && op[0] == '=') cop = "==";
+    int bind = (cop[0] == '=' || cop[0] == '!') ? B_EQUALITY : B_RELATION;
     if (left.type.kind == TY_CADENA) {
         // Texts are compared by their characters, not by their addresses.
-        left.text = "strcmp(" + cString(left) + ", " + cString(right) + ") " + cop + " 0";
+        left.text = cat("strcmp(", cString(left), ", ", cString(right), ") ", cop, " 0");
     } else {
         // = and <> on booleanos are associative: p = (q = r) is (p = q) = r.
-        std::string r = bind == B_EQUALITY ? guardLeft(valueText(right), right.binding, bind)
-                                           : guardRight(valueText(right), right.binding, bind);
-        left.text = guardLeft(valueText(left), left.binding, bind) + " " + cop + " " + r;
+        bool wrapR = bind == B_EQUALITY ? right.binding > bind : right.binding >= bind;
+        bool wrapL = left.binding > bind;
+        // A caracter literal stands as a C++ character literal, as in valueText.
+        const std::string* l = &left.text;
+        const std::string* r = &right.text;
+        std::string lLiteral, rLiteral;
+        if (left.isLiteral && left.type.kind == TY_CARACTER) l = &(lLiteral = charLiteral(left.text));
+        if (right.isLiteral && right.type.kind == TY_CARACTER) r = &(rLiteral = charLiteral(right.text));
+        left.text = cat(wrapL ? "(" : "", *l, wrapL ? ") " : " ", cop, wrapR ? " (" : " ", *r, wrapR ? ")" : "");
     }
     left.precedence = 4;
     left.binding = bind;
 }
 
 void Translator::indexGroup(VarRef& ref, const std::vector<ExprResult>& indexes) {
-    ref.text += "[";
+    ref.text += '[';
     for (size_t i = 0; i < indexes.size(); ++i) {
         const ExprResult& index = indexes[i];
         if (i > 0) ref.text += "][";
@@ -262,11 +279,12 @@ void Translator::indexGroup(VarRef& ref, const std::vector<ExprResult>& indexes)
             ref.text += checkedSubscript(index, last, ref.name);
             continue;
         }
+        bool wrap = index.binding > B_ADD;
         if (index.isLiteral) ref.text += std::to_string(leadingInteger(index.text) - 1);
-        else if (index.type.kind == TY_ENTERO) ref.text += guardLeft(index.text, index.binding, B_ADD) + " - 1";
-        else ref.text += "(int)(" + guardLeft(index.text, index.binding, B_ADD) + " - 1)";
+        else if (index.type.kind == TY_ENTERO) append(ref.text, wrap ? "(" : "", index.text, wrap ? ") - 1" : " - 1");
+        else append(ref.text, wrap ? "(int)((" : "(int)(", index.text, wrap ? ") - 1)" : " - 1)");
     }
-    ref.text += "]";
+    ref.text += ']';
 }
 
 // A literal index inside its range needs no check; any other index is given,
@@ -316,7 +334,7 @@ void Translator::appendArgument(CallArguments& args, const ExprResult& arg, cons
 }
 
 std::string Translator::userCall(const SubprogramSymbol& sub, const std::string&, const CallArguments& args, bool) {
-    return targetName(sub.name) + "(" + args.listText + ")";
+    return cat(targetName(sub.name), "(", args.listText, ")");
 }
 
 std::string Translator::builtinCall(const SubprogramSymbol& sub, const CallArguments& args) {

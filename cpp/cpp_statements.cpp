@@ -9,6 +9,14 @@ namespace {
 
 std::string ind(int depth) { return Parser::indent(depth); }
 
+// The text of a value where C++ expects one of its kind (see valueText), appended.
+void appendValue(std::string& text, const ExprResult& value) {
+    if (value.isLiteral && (value.type.kind == TY_CADENA || value.type.kind == TY_CARACTER))
+        text += Translator::valueText(value);
+    else
+        text += value.text;
+}
+
 // A character as it stands inside a C++ string literal that is a cprintf format.
 std::string formatChar(char c) {
     switch (c) {
@@ -30,83 +38,90 @@ std::string doublePercents(const std::string& text) {
 
 }  // namespace
 
+std::string_view tabs(int n) {
+    // A statement is never nested deeper than the parser's limit.
+    static const std::string many(kMaxNesting + 16, '\t');
+    return std::string_view(many).substr(0, n > 0 ? std::min(static_cast<size_t>(n), many.size()) : 0);
+}
+
 // assignment -> V = E, with conversions between numbers and copies of texts and aggregates
 std::string Translator::assignment(int depth, const VarRef& target, const ExprResult& value) {
-    const std::string I = ind(depth);
+    const std::string_view I = tabs(depth);
     const std::string& V = target.text;
     const std::string& E = value.text;
     int t = target.type.kind, s = value.type.kind;
     if (t == s && (t == TY_ENTERO || t == TY_BOOLEANO || t == TY_REAL)) return cat(I, V, " = ", E, ";\n");
     if (t == TY_ENTERO && s == TY_REAL) {
         if (checks_) return cat(I, V, " = ", checkedEntero(E), ";\n");
-        return I + V + (value.isVariable ? " = (int)" + E : " = (int)(" + E + ")") + ";\n";
+        return value.isVariable ? cat(I, V, " = (int)", E, ";\n") : cat(I, V, " = (int)(", E, ");\n");
     }
     if (t == TY_REAL && s == TY_ENTERO)
-        return I + V + (value.isVariable ? " = (float)" + E : " = (float)(" + E + ")") + ";\n";
+        return value.isVariable ? cat(I, V, " = (float)", E, ";\n") : cat(I, V, " = (float)(", E, ");\n");
     if (t == TY_CADENA) {
         std::int64_t n = std::min(target.type.size, value.type.size);
         std::string source = value.isLiteral ? stringLiteral(E) : value.isVariable ? E : "(" + E + ").data()";
-        std::string N = std::to_string(n);
-        return I + "strncpy(" + V + ", " + source + ", " + N + ");\n" + I + V + "[" + std::to_string(n - 1) +
-               "]='\\0';\n";
+        return cat(I, "strncpy(", V, ", ", source, ", ", std::to_string(n), ");\n", I, V, "[", std::to_string(n - 1),
+                   "]='\\0';\n");
     }
-    if (t == TY_CARACTER) return I + V + " = " + valueText(value) + ";\n";
-    if (t == TY_ARREGLO)
-        return I + "memmove(" + V + ", " + E + ", " + std::to_string(cppSize(target.type)) + ");\n";
+    if (t == TY_CARACTER) return cat(I, V, " = ", valueText(value), ";\n");
+    if (t == TY_ARREGLO) return cat(I, "memmove(", V, ", ", E, ", ", std::to_string(cppSize(target.type)), ");\n");
     // Records and files are copied as whole values (a file's value is its handle).
-    return I + V + " = " + E + ";\n";
+    return cat(I, V, " = ", E, ";\n");
 }
 
 std::string Translator::ifStatement(int depth, const ExprResult& cond, const std::string& thenBody, bool hasElse,
                                     const std::string& elseBody) {
-    const std::string I = ind(depth);
-    std::string text = cat(I, "if (", cond.text, ") {\n", thenBody, I, "}\n");
-    if (hasElse) text += cat(I, "else {\n", elseBody, I, "}\n");
-    return text;
+    const std::string_view I = tabs(depth);
+    if (!hasElse) return cat(I, "if (", cond.text, ") {\n", thenBody, I, "}\n");
+    return cat(I, "if (", cond.text, ") {\n", thenBody, I, "}\n", I, "else {\n", elseBody, I, "}\n");
 }
 
 std::string Translator::caseStatement(int depth, const VarRef& selector, const std::vector<CaseGroup>& groups,
                                       bool hasElse, const std::string& elseBody) {
-    const std::string I = ind(depth);
+    const std::string_view I = tabs(depth);
     const std::string& V = selector.text;
     bool isChar = selector.type.kind == TY_CARACTER;
     auto value = [&](const std::string& lexeme) { return isChar ? charLiteral(lexeme) : lexeme; };
     std::string text;
     for (size_t g = 0; g < groups.size(); ++g) {
-        std::string cond;
+        append(text, I, g == 0 ? "if (" : "else if (");
         for (size_t i = 0; i < groups[g].labels.size(); ++i) {
             const CaseLabel& label = groups[g].labels[i];
-            if (i > 0) cond += " || ";
+            if (i > 0) text += " || ";
             if (label.isRange)
-                cond += cat("(", V, " >= ", value(label.low), " && ", V, " <= ", value(label.high), ")");
+                append(text, "(", V, " >= ", value(label.low), " && ", V, " <= ", value(label.high), ")");
             else
-                cond += cat(V, " == ", value(label.low));
+                append(text, V, " == ", value(label.low));
         }
-        text += cat(I, g == 0 ? "if (" : "else if (", cond, "){\n", groups[g].body, I, "}\n");
+        append(text, "){\n", groups[g].body, I, "}\n");
     }
-    if (hasElse) text += cat(I, "else {\n", elseBody, I, "}\n");
+    if (hasElse) append(text, I, "else {\n", elseBody, I, "}\n");
     return text;
 }
 
 std::string Translator::whileStatement(int depth, const ExprResult& cond, const std::string& body) {
-    const std::string I = ind(depth);
+    const std::string_view I = tabs(depth);
     return cat(I, "while (", cond.text, ") {\n", body, I, "}\n");
 }
 
 std::string Translator::repeatStatement(int depth, const std::string& body, const ExprResult& cond) {
-    const std::string I = ind(depth);
+    const std::string_view I = tabs(depth);
     return cat(I, "do {\n", body, I, "} while (!(", cond.text, "));\n");
 }
 
 std::string Translator::forStatement(int depth, const VarRef& var, const ExprResult& from, const ExprResult& to,
                                      const std::string& body) {
-    const std::string I = ind(depth);
+    const std::string_view I = tabs(depth);
     const std::string& V = var.text;
+    std::string start;
+    appendValue(start, from);
     // The end expression stands under "<=": a looser text keeps its own grouping.
-    std::string end = to.binding >= 9 ? "(" + to.text + ")" : valueText(to);
+    std::string end;
+    if (to.binding >= 9) append(end, "(", to.text, ")");
+    else appendValue(end, to);
     // At the largest entero the count stops instead of going round to the smallest,
     // where "<=" would hold again and the loop would never end.
-    return cat(I, "for(", V, " = ", valueText(from), "; ", V, " <= ", end, "; ", V, "++){\n", body, I, "\tif (", V,
+    return cat(I, "for(", V, " = ", start, "; ", V, " <= ", end, "; ", V, "++){\n", body, I, "\tif (", V,
                " == 2147483647) break;\n", I, "}\n");
 }
 
@@ -124,13 +139,17 @@ std::string Translator::readConsole(int depth, const VarRef& target) {
         return I + "cin >> std::ws; cin.getline(" + V + ", " + std::to_string(target.type.size) +
                "); if (cin.fail() && !cin.eof()) { cin.clear(); cin.ignore(2147483647, '\\n'); }\n";
     default:
-        return I + "cin >> " + V + ";\n";
+        return cat(I, "cin >> ", V, ";\n");
     }
 }
 
 std::string Translator::writeConsole(int depth, const std::vector<ExprResult>& values) {
+    const std::string_view I = tabs(depth);
     std::string fmt, args;
-    auto addArg = [&](const std::string& a) { args += (args.empty() ? "" : ", ") + a; };
+    auto addArg = [&](const std::string& a, std::string_view after = {}) {
+        if (!args.empty()) args += ", ";
+        append(args, a, after);
+    };
     for (const ExprResult& v : values) {
         switch (v.type.kind) {
         case TY_ENTERO: fmt += "%%d"; addArg(v.text); break;
@@ -139,7 +158,7 @@ std::string Translator::writeConsole(int depth, const std::vector<ExprResult>& v
             if (v.isLiteral) fmt += formatChar(v.text.empty() ? ' ' : v.text[0]);
             else { fmt += "%%c"; addArg(v.text); }
             break;
-        case TY_BOOLEANO: fmt += "%%s"; addArg(v.text + "==1? \"VERDADERO\":\"FALSO\""); break;
+        case TY_BOOLEANO: fmt += "%%s"; addArg(v.text, "==1? \"VERDADERO\":\"FALSO\""); break;
         case TY_CADENA:
             // A literal is merged into the format, where its own percent signs must stay signs.
             if (v.isLiteral) fmt += doublePercents(v.text);
@@ -148,15 +167,14 @@ std::string Translator::writeConsole(int depth, const std::vector<ExprResult>& v
         default: break;
         }
     }
-    const std::string I = ind(depth);
     if (args.empty()) return cat(I, "cprintf(\"", fmt, "\");\n");
     return cat(I, "cprintf(\"", fmt, "\", ", args, ");\n");
 }
 
 std::string Translator::returnStatement(int depth, const SubprogramSymbol&, const ExprResult* value) {
-    const std::string I = ind(depth);
-    if (value == nullptr) return I + "return;\n";
-    return I + "return (" + valueText(*value) + ");\n";
+    const std::string_view I = tabs(depth);
+    if (value == nullptr) return cat(I, "return;\n");
+    return cat(I, "return (", valueText(*value), ");\n");
 }
 
 // The kit's open creates a record file opened for writing (emptying an old one)
@@ -300,7 +318,7 @@ void Translator::statementListEnd(int depth) {
 }
 
 std::string Translator::callStatement(int depth, const std::string& callText) {
-    return ind(depth) + callText + ";\n";
+    return cat(tabs(depth), callText, ";\n");
 }
 
 }  // namespace cpp

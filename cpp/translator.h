@@ -4,6 +4,7 @@
 // as one "%".
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -42,14 +43,40 @@ private:
     std::unordered_map<std::string, std::string> owners_;   // lower-cased C++ name -> lower-cased source name
 };
 
-// Joins pieces of text (strings and literals) with a single allocation.
+namespace detail {
+inline std::string_view piece(std::string_view text) { return text; }
+// A string literal: its length is known where it is written, not counted.
+template <size_t N>
+std::string_view piece(const char (&literal)[N]) {
+    return std::string_view(literal, N - 1);
+}
+inline char* put(char* at, std::string_view piece) {
+    if (!piece.empty()) std::memcpy(at, piece.data(), piece.size());
+    return at + piece.size();
+}
+}  // namespace detail
+
+// Joins pieces of text (strings, views and string literals; a char array is
+// taken for a literal) with a single allocation, each copied straight into place.
 template <class... Pieces>
 std::string cat(const Pieces&... pieces) {
-    std::string text;
-    text.reserve((std::string_view(pieces).size() + ...));
-    (text.append(std::string_view(pieces)), ...);
+    std::string text((detail::piece(pieces).size() + ...), '\0');
+    char* at = text.data();
+    ((at = detail::put(at, detail::piece(pieces))), ...);
     return text;
 }
+
+// Appends the pieces to `text` the same way (none may be a view into `text`).
+template <class... Pieces>
+void append(std::string& text, const Pieces&... pieces) {
+    const size_t old = text.size();
+    text.resize(old + (detail::piece(pieces).size() + ...));
+    char* at = text.data() + old;
+    ((at = detail::put(at, detail::piece(pieces))), ...);
+}
+
+// `n` TAB characters (none for n <= 0): the indentation of a statement at depth n.
+std::string_view tabs(int n);
 
 // Writes `text` to `out`, each "%%" as one "%".
 void emit(std::FILE* out, const std::string& text);

@@ -39,6 +39,7 @@ public:
     static std::string indent(int n) { return n > 0 ? std::string(n, '\t') : std::string(); }
     bool compatible(const TypeDescriptor& a, const TypeDescriptor& b) const { return typesCompatible(a, b, symbols_); }
     TypeDescriptor resolved(const TypeDescriptor& t) const { return resolveNamedType(t, symbols_); }
+    const TypeDescriptor& definition(const TypeDescriptor& t) const { return typeDefinition(t, symbols_); }
 
 private:
     // token plumbing

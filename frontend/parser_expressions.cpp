@@ -22,6 +22,26 @@ bool isKind(const TypeDescriptor& t, std::initializer_list<int> kinds) {
     return false;
 }
 
+// An operator as the back ends receive it: lower-cased, from a table of texts
+// made once, so reading an operator builds no text.
+const std::string& operatorText(const std::string& lexeme) {
+    static const std::string texts[] = {"+", "-", "o", "*", "/", "y", "div", "mod",
+                                        "=", "<>", "<", "<=", ">", ">="};
+    switch (toLowerAscii(lexeme[0])) {
+    case '+': return texts[0];
+    case '-': return texts[1];
+    case 'o': return texts[2];
+    case '*': return texts[3];
+    case '/': return texts[4];
+    case 'y': return texts[5];
+    case 'd': return texts[6];
+    case 'm': return texts[7];
+    case '=': return texts[8];
+    case '<': return lexeme.size() == 1 ? texts[10] : lexeme[1] == '>' ? texts[9] : texts[11];
+    default: return lexeme.size() == 1 ? texts[12] : texts[13];
+    }
+}
+
 }  // namespace
 
 // expression -> additive [relop additive]
@@ -29,13 +49,13 @@ ExprResult Parser::parseExpression() {
     NestingGuard guard(*this);
     ExprResult left = parseAdditive();
     if (token_ != TK_RELOP) return left;
-    std::string op = scanner_.lexeme;
+    const std::string& op = operatorText(scanner_.lexeme);
     next();
     ExprResult right = parseAdditive();
     if (!compatible(left.type, right.type)) error(17);
     if (!isKind(left.type, {TY_ENTERO, TY_REAL, TY_CARACTER, TY_BOOLEANO, TY_CADENA})) error(18);
     backend_.relational(op, left, right);
-    left.type = TypeDescriptor::booleano();
+    left.type.setSimple(TY_BOOLEANO, 1);
     left.isVariable = 0;
     left.isLiteral = 0;
     return left;
@@ -45,15 +65,16 @@ ExprResult Parser::parseExpression() {
 ExprResult Parser::parseAdditive() {
     ExprResult acc = parseMultiplicative();
     while (token_ == TK_ADDOP || token_ == TK_O) {
-        std::string op = lowerAscii(scanner_.lexeme);
+        const std::string& op = operatorText(scanner_.lexeme);
+        const char o = op[0];  // '+', '-' or 'o'
         next();
         ExprResult right = parseMultiplicative();
         if (!compatible(acc.type, right.type)) error(17);
         int kind = acc.type.kind;
         if (!isKind(acc.type, {TY_ENTERO, TY_REAL, TY_BOOLEANO, TY_CADENA})) error(18);
-        if ((op == "o" || op == "-") && kind == TY_CADENA) error(18);
-        if ((op == "+" || op == "-") && kind == TY_BOOLEANO) error(18);
-        if (op == "o" && (kind == TY_REAL || right.type.kind == TY_REAL)) error(18);
+        if ((o == 'o' || o == '-') && kind == TY_CADENA) error(18);
+        if ((o == '+' || o == '-') && kind == TY_BOOLEANO) error(18);
+        if (o == 'o' && (kind == TY_REAL || right.type.kind == TY_REAL)) error(18);
 
         bool literalJoin = false;
         if (kind == TY_CADENA) {
@@ -63,8 +84,8 @@ ExprResult Parser::parseAdditive() {
         } else {
             bool real = kind == TY_REAL || right.type.kind == TY_REAL;
             backend_.additive(op, acc, right);
-            if (kind == TY_BOOLEANO) acc.type = TypeDescriptor::booleano();
-            else if (real) acc.type = TypeDescriptor::real();
+            if (kind == TY_BOOLEANO) acc.type.setSimple(TY_BOOLEANO, 1);
+            else if (real) acc.type.setSimple(TY_REAL, 4);
         }
         acc.isVariable = 0;
         acc.isLiteral = literalJoin ? 1 : 0;
@@ -76,22 +97,23 @@ ExprResult Parser::parseAdditive() {
 ExprResult Parser::parseMultiplicative() {
     ExprResult acc = parsePower();
     while (token_ == TK_MULOP) {
-        std::string op = lowerAscii(scanner_.lexeme);
+        const std::string& op = operatorText(scanner_.lexeme);
+        const char o = op[0];  // '*', '/', 'y', 'd'iv or 'm'od
         int opLine = scanner_.line;
         next();
         ExprResult right = parsePower();
         if (!compatible(acc.type, right.type)) error(17);
         int kind = acc.type.kind;
         if (!isKind(acc.type, {TY_ENTERO, TY_REAL, TY_BOOLEANO})) error(18);
-        if ((op == "*" || op == "/") && kind == TY_BOOLEANO) error(18);
-        if ((op == "y" || op == "div" || op == "mod") && (kind == TY_REAL || right.type.kind == TY_REAL)) error(18);
-        if ((op == "div" || op == "mod") && kind == TY_BOOLEANO) error(18);
+        if ((o == '*' || o == '/') && kind == TY_BOOLEANO) error(18);
+        if ((o == 'y' || o == 'd' || o == 'm') && (kind == TY_REAL || right.type.kind == TY_REAL)) error(18);
+        if ((o == 'd' || o == 'm') && kind == TY_BOOLEANO) error(18);
 
-        bool real = kind == TY_REAL || right.type.kind == TY_REAL || op == "/";
+        bool real = kind == TY_REAL || right.type.kind == TY_REAL || o == '/';
         constructLine_ = opLine;
         backend_.multiplicative(op, acc, std::move(right));
-        if (kind == TY_BOOLEANO) acc.type = TypeDescriptor::booleano();
-        else if (real) acc.type = TypeDescriptor::real();
+        if (kind == TY_BOOLEANO) acc.type.setSimple(TY_BOOLEANO, 1);
+        else if (real) acc.type.setSimple(TY_REAL, 4);
         acc.isVariable = 0;
         acc.isLiteral = 0;
     }
@@ -109,7 +131,7 @@ ExprResult Parser::parsePower() {
     if (!left.type.isNumeric()) error(18);
     bool bothEntero = left.type.kind == TY_ENTERO && right.type.kind == TY_ENTERO;
     backend_.power(left, right);
-    if (!bothEntero) left.type = TypeDescriptor::real();
+    if (!bothEntero) left.type.setSimple(TY_REAL, 4);
     left.isVariable = 0;
     left.isLiteral = 0;
     return left;
@@ -117,19 +139,29 @@ ExprResult Parser::parsePower() {
 
 // primary -> IDENT "(" arguments ")" | varref | ("-" | "+" | no) primary | "(" expression ")" | literal
 ExprResult Parser::parsePrimary() {
+    // Every way out returns `result` itself, so it is built in the caller's place.
     ExprResult result;
     switch (token_) {
     case TK_IDENT: {
         std::string name = scanner_.lexeme;
         next();
-        if (token_ == TK_LPAREN) return parseFunctionCall(name);
+        if (token_ == TK_LPAREN) {
+            result = parseFunctionCall(name);
+            return result;
+        }
         const VariableSymbol* var = findVisibleVariable(name);
         if (var == nullptr) error(22, name);
-        VarRef ref = parseVariableRef(*var);
+        if (token_ == TK_LBRACKET || token_ == TK_DOT) {
+            VarRef ref = parseVariableRef(*var);
+            result.text = std::move(ref.text);
+            result.type = std::move(ref.type);
+        } else {
+            // A variable without selectors, as parseVariableRef would read it.
+            result.text = var->targetName;
+            result.type = definition(var->type);
+        }
         result.isVariable = 1;
-        result.precedence = ref.type.kind == TY_CADENA ? 0 : 1;
-        result.text = std::move(ref.text);
-        result.type = std::move(ref.type);
+        result.precedence = result.type.kind == TY_CADENA ? 0 : 1;
         backend_.variableResult(result);
         return result;
     }
@@ -158,15 +190,15 @@ ExprResult Parser::parsePrimary() {
         expect(TK_RPAREN, 16);
         next();
         return result;
-    case TK_INT_LIT: result.type = TypeDescriptor::entero(); break;
-    case TK_REAL_LIT: result.type = TypeDescriptor::real(); break;
-    case TK_CHAR_LIT: result.type = TypeDescriptor::caracter(); break;
+    case TK_INT_LIT: result.type.setSimple(TY_ENTERO, 4); break;
+    case TK_REAL_LIT: result.type.setSimple(TY_REAL, 4); break;
+    case TK_CHAR_LIT: result.type.setSimple(TY_CARACTER, 1); break;
     case TK_STRING_LIT:
-        result.type = TypeDescriptor::cadena(static_cast<std::int64_t>(scanner_.lexeme.size()) + 1);
+        result.type.setSimple(TY_CADENA, static_cast<std::int64_t>(scanner_.lexeme.size()) + 1);
         result.precedence = 0;
         break;
     case TK_VERDADERO:
-    case TK_FALSO: result.type = TypeDescriptor::booleano(); break;
+    case TK_FALSO: result.type.setSimple(TY_BOOLEANO, 1); break;
     default: error(21);
     }
     result.isLiteral = 1;
@@ -185,7 +217,7 @@ ExprResult Parser::parseFunctionCall(const std::string& name) {
     expect(TK_RPAREN, 16);
     ExprResult result;
     result.text = sub->isBuiltin ? backend_.builtinCall(*sub, args) : backend_.userCall(*sub, name, args, true);
-    result.type = resolved(*sub->resultType);
+    result.type = definition(*sub->resultType);
     backend_.callResult(*sub, result);
     next();
     return result;
@@ -194,6 +226,7 @@ ExprResult Parser::parseFunctionCall(const std::string& name) {
 // arguments -> [expression {"," expression}], checked against the parameters
 CallArguments Parser::parseArguments(const SubprogramSymbol& sub) {
     CallArguments args;
+    args.results.reserve(sub.params.size());
     size_t count = 0;
     if (startsArgument(token_)) {
         for (;;) {
@@ -241,10 +274,7 @@ VarRef Parser::parseVariableRef(const std::string& name) {
 }
 
 VarRef Parser::parseVariableRef(const VariableSymbol& var) {
-    VarRef ref;
-    ref.name = var.name;
-    ref.text = var.targetName;
-    ref.type = resolved(var.type);
+    VarRef ref{var.targetName, definition(var.type), var.name};
     while (token_ == TK_LBRACKET) parseIndexGroup(ref, var.name);
     while (token_ == TK_DOT) {
         next();
@@ -260,6 +290,7 @@ void Parser::parseIndexGroup(VarRef& ref, const std::string& nameForError) {
     int groupLine = scanner_.line;
     next();
     std::vector<ExprResult> indexes;
+    indexes.reserve(kind == TY_ARREGLO ? static_cast<size_t>(ref.type.dimCount()) : 1);
     indexes.push_back(parseExpression());
     if (token_ == TK_COMMA) {
         if (kind == TY_CADENA) error(25);
@@ -273,8 +304,8 @@ void Parser::parseIndexGroup(VarRef& ref, const std::string& nameForError) {
     next();
     constructLine_ = groupLine;
     backend_.indexGroup(ref, indexes);
-    if (kind == TY_ARREGLO) ref.type = resolved(*ref.type.elementType);
-    else ref.type = TypeDescriptor::caracter();
+    if (kind == TY_ARREGLO) ref.type = definition(*ref.type.elementType);
+    else ref.type.setSimple(TY_CARACTER, 1);
 }
 
 // field -> IDENT {index group}
@@ -287,7 +318,7 @@ void Parser::parseFieldSelector(VarRef& ref) {
     if (field == nullptr) error(27, fieldName, record ? record->name : ref.type.typeName);
     next();
     backend_.fieldSelector(ref, *field);
-    ref.type = resolved(field->type);
+    ref.type = definition(field->type);
     std::string nameForError = backend_.indexedFieldName(ref, *field);
     while (token_ == TK_LBRACKET) parseIndexGroup(ref, nameForError);
 }

@@ -33,7 +33,9 @@ std::string Parser::translateBlock(int depth) {
 std::string Parser::translateStatementList(int depth) {
     std::string text;
     while (startsStatement(token_)) {
-        text += translateStatement(depth);
+        // The first statement's text becomes the list's, uncopied.
+        if (text.empty()) text = translateStatement(depth);
+        else text += translateStatement(depth);
         expect(TK_NEWLINE, 1);
         skipNewlines();
     }
@@ -214,6 +216,7 @@ std::string Parser::translateLea(int depth) {
 // escriba -> escriba expression {"," expression}
 std::string Parser::translateEscriba(int depth) {
     std::vector<ExprResult> values;
+    values.reserve(4);
     next();
     for (;;) {
         ExprResult value = parseExpression();

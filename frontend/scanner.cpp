@@ -1,14 +1,12 @@
 #include "frontend/scanner.h"
 
-#include <array>
-#include <cstdint>
 #include <cstring>
 
 #include "frontend/diagnostics.h"
 
 namespace frontend {
 
-const Keyword KeywordTable[51] = {
+constexpr Keyword KeywordTable[51] = {
     {"arreglo", TK_ARREGLO},     {"de", TK_DE},
     {"entero", TK_ENTERO},       {"real", TK_REAL},
     {"caracter", TK_CARACTER},   {"booleano", TK_BOOLEANO},
@@ -37,51 +35,71 @@ const Keyword KeywordTable[51] = {
     {"falso", TK_FALSO},
 };
 
-bool equalsIgnoreCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (toLowerAscii(a[i]) != toLowerAscii(b[i])) return false;
-    return true;
-}
-
 std::string lowerAscii(const std::string& s) {
     std::string out(s);
     for (char& c : out) c = toLowerAscii(c);
     return out;
 }
 
-int keywordCode(const std::string& word) {
-    // The table's words in 128 slots by a hash of the lowered word (linear
-    // probing; the first row of a word wins, as in a scan of the table); the word
-    // is lowered into a small buffer, hashed on the way, and compared once.
-    constexpr size_t kLongest = 13;  // "procedimiento", "fin registro"
-    constexpr size_t kSlots = 128;
-    auto hashOf = [](const char* text, size_t n) {
-        std::uint32_t h = 2166136261u;
-        for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(text[i])) * 16777619u;
-        return h;
-    };
-    static const std::array<const Keyword*, kSlots> slots = [&] {
-        std::array<const Keyword*, kSlots> table{};
-        for (const Keyword& k : KeywordTable) {
-            size_t i = hashOf(k.word, std::strlen(k.word)) % kSlots;
-            while (table[i] != nullptr && std::strcmp(table[i]->word, k.word) != 0) i = (i + 1) % kSlots;
-            if (table[i] == nullptr) table[i] = &k;
+namespace {
+
+// The table's words in slots found from the length and the first and last
+// letters (linear probing; the first row of a word wins, as in a scan of the
+// table), laid out by the compiler, so that a word is looked up without
+// building anything and compared once, with the keyword of its slot chain that
+// has its length.
+constexpr size_t kKeywordSlots = 256;
+constexpr size_t kLongestKeyword = 13;  // "procedimiento", "fin registro"
+
+constexpr size_t keywordSlot(size_t length, char first, char last) {
+    return (length * 41 + static_cast<unsigned char>(first) * 7 + static_cast<unsigned char>(last)) % kKeywordSlots;
+}
+
+struct KeywordIndex {
+    const Keyword* slot[kKeywordSlots] = {};
+    unsigned char length[kKeywordSlots] = {};
+};
+
+constexpr bool sameWord(const char* a, const char* b) {
+    while (*a != '\0' && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+
+constexpr KeywordIndex makeKeywordIndex() {
+    KeywordIndex index;
+    for (const Keyword& k : KeywordTable) {
+        size_t n = 0;
+        while (k.word[n] != '\0') ++n;
+        size_t i = keywordSlot(n, k.word[0], k.word[n - 1]);
+        while (index.slot[i] != nullptr && !sameWord(index.slot[i]->word, k.word)) i = (i + 1) % kKeywordSlots;
+        if (index.slot[i] == nullptr) {
+            index.slot[i] = &k;
+            index.length[i] = static_cast<unsigned char>(n);
         }
-        return table;
-    }();
-    size_t n = word.size();
-    if (n == 0 || n > kLongest) return 0;
-    char lowered[kLongest];
-    for (size_t i = 0; i < n; ++i) {
-        char c = toLowerAscii(word[i]);
-        if (!((c >= 'a' && c <= 'z') || c == ' ')) return 0;  // keywords are letters only
-        lowered[i] = c;
     }
-    for (size_t i = hashOf(lowered, n) % kSlots; slots[i] != nullptr; i = (i + 1) % kSlots)
-        if (std::strncmp(slots[i]->word, lowered, n) == 0 && slots[i]->word[n] == '\0') return slots[i]->code;
+    return index;
+}
+
+constexpr KeywordIndex kKeywordIndex = makeKeywordIndex();
+
+inline int findKeyword(const char* word, size_t n) {
+    if (n == 0 || n > kLongestKeyword) return 0;
+    for (size_t i = keywordSlot(n, toLowerAscii(word[0]), toLowerAscii(word[n - 1]));
+         kKeywordIndex.slot[i] != nullptr; i = (i + 1) % kKeywordSlots) {
+        if (kKeywordIndex.length[i] != n) continue;
+        const char* k = kKeywordIndex.slot[i]->word;
+        size_t j = 0;
+        while (j < n && toLowerAscii(word[j]) == k[j]) ++j;
+        if (j == n) return kKeywordIndex.slot[i]->code;
+    }
     return 0;
 }
+
+}  // namespace
+
+int keywordCode(const char* word, size_t n) { return findKeyword(word, n); }
+
+int keywordCode(const std::string& word) { return keywordCode(word.data(), word.size()); }
 
 int Scanner::nextToken() {
     if (atEnd_) { lexeme.clear(); return TK_EOF; }
@@ -127,7 +145,7 @@ int Scanner::nextToken() {
             int n = readChar();
             if (n == '=' || n == '>' || n == '-') lexeme += static_cast<char>(n);
             else unreadChar(n);
-            return lexeme == "<-" ? TK_ASSIGN : TK_RELOP;
+            return n == '-' ? TK_ASSIGN : TK_RELOP;
         }
         case '=': return TK_RELOP;
         case '-': {
@@ -203,17 +221,22 @@ int Scanner::scanNumber() {
 int Scanner::scanWord() {
     reader_.appendWhile(lexeme, [](int c) { return isLetter(c) || isDigit(c) || c == '_'; });
     int c = readChar();
+    bool closing = false;
     if (c == ' ' && lexeme.size() == 3 && toLowerAscii(lexeme[0]) == 'f' && toLowerAscii(lexeme[1]) == 'i' &&
         toLowerAscii(lexeme[2]) == 'n') {
         // Closing keywords: "fin si", "fin mientras", ... are one token.
         while (c == ' ') c = readChar();
-        std::string word;
-        while (isLetter(c)) { word += static_cast<char>(c); c = readChar(); }
-        if (!word.empty()) lexeme = "fin " + word;
+        if (isLetter(c)) {
+            closing = true;
+            lexeme = "fin ";
+            lexeme += static_cast<char>(c);
+            reader_.appendWhile(lexeme, isLetter);
+            c = readChar();
+        }
     }
     unreadChar(c);
-    if (int code = keywordCode(lexeme)) return code;
-    return lexeme.find(' ') != std::string::npos ? TK_INVALID : TK_IDENT;
+    if (int code = findKeyword(lexeme.data(), lexeme.size())) return code;
+    return closing ? TK_INVALID : TK_IDENT;
 }
 
 }  // namespace frontend

@@ -20,11 +20,17 @@ extern const Keyword KeywordTable[51];
 
 // The token code of `word` when it is a keyword (any letter case), else 0.
 int keywordCode(const std::string& word);
+int keywordCode(const char* word, size_t length);
 
 inline bool isLetter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 inline bool isDigit(int c) { return c >= '0' && c <= '9'; }
 inline char toLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
-bool equalsIgnoreCase(const std::string& a, const std::string& b);
+inline bool equalsIgnoreCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (toLowerAscii(a[i]) != toLowerAscii(b[i])) return false;
+    return true;
+}
 std::string lowerAscii(const std::string& s);
 
 // Hashing and equality of names without regard to letter case, for indexes keyed by names.

@@ -24,6 +24,10 @@ TypeDescriptor resolveNamedType(const TypeDescriptor& type, const SymbolTable& s
     return *definition(&type, symbols);
 }
 
+const TypeDescriptor& typeDefinition(const TypeDescriptor& type, const SymbolTable& symbols) {
+    return *definition(&type, symbols);
+}
+
 bool typesCompatible(const TypeDescriptor& first, const TypeDescriptor& second, const SymbolTable& symbols) {
     const TypeDescriptor* a = definition(&first, symbols);
     const TypeDescriptor* b = definition(&second, symbols);

@@ -48,6 +48,17 @@ struct TypeDescriptor {
     bool isNumeric() const { return kind == TY_ENTERO || kind == TY_REAL; }
     bool isTypedFile() const { return kind == TY_ARCHIVO && fileMode == FILE_TIPADO; }
 
+    // Makes this the descriptor simple(kind, size) gives, in place (no text is moved).
+    void setSimple(int newKind, std::int64_t newSize) {
+        kind = newKind;
+        size = newSize;
+        typeName.clear();
+        dims.clear();
+        elementType = nullptr;
+        fileMode = FILE_ANY;
+        fileElementType = nullptr;
+    }
+
     static TypeDescriptor simple(int kind, std::int64_t size) {
         TypeDescriptor t;
         t.kind = kind;
@@ -64,6 +75,8 @@ struct TypeDescriptor {
 // For a TY_NOMBRADO descriptor, the definition of its named type (followed until
 // another kind is reached); other descriptors are returned as they are.
 TypeDescriptor resolveNamedType(const TypeDescriptor& type, const SymbolTable& symbols);
+// The same descriptor without a copy: `type` itself or one the symbol table keeps.
+const TypeDescriptor& typeDefinition(const TypeDescriptor& type, const SymbolTable& symbols);
 
 // Whether values of the two types fit each other; symmetric, never an error.
 bool typesCompatible(const TypeDescriptor& a, const TypeDescriptor& b, const SymbolTable& symbols);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/compile_options.h"
 #include "platform/messages.h"
 #include "platform/process.h"
 #include "platform/paths.h"
@@ -72,18 +73,6 @@ std::string kitDirectory() {
     return platform::splitPath(self).dir;
 }
 
-// The host compiler with the flags that every step takes.
-std::vector<std::string> hostCompiler() {
-    std::vector<std::string> args = {PSEUDO_HOST_CXX};
-#ifdef PSEUDO_PROGRAM_SANITIZE
-    // The kit library was built with the sanitizers, so the programs are too.
-    for (const char* flag : {"-fsanitize=address,undefined", "-fno-omit-frame-pointer",
-                             "-fno-sanitize-recover=undefined"})
-        args.push_back(flag);
-#endif
-    return args;
-}
-
 // Every name is handed on as a file whatever characters it holds: the source is
 // always read as C++, and no name can be taken for an option ("-x.cpp") or a
 // file of options ("@x.cpp", which the compiler reads wherever it stands). The
@@ -92,14 +81,12 @@ std::vector<std::string> hostCompiler() {
 // would be read as a file of options; compiling alone, it hands on the name
 // given here instead.
 std::vector<std::string> compileArguments(const CommandLine& line, const std::string& kit, const std::string& object) {
-    std::vector<std::string> args = hostCompiler();
-    // An entero is 32 bits and its arithmetic wraps around, as on the platform the
-    // programs were written for; in C++ an overflow would be undefined, and a
-    // learner's sum or factorial may well overflow. Warnings would speak of the
-    // generated text (a literal holding "??/", a constant that overflows), which
-    // the learner neither wrote nor can mend: -w.
-    args.insert(args.end(), {"-std=gnu++17", "-fwrapv", "-w", "-I" + kit + "include"});
+    std::vector<std::string> args = kit::compilerOptions();
+    // Warnings would speak of the generated text (a literal holding "??/", a
+    // constant that overflows), which the learner neither wrote nor can mend: -w.
+    args.insert(args.end(), {"-w", "-I" + kit + "include"});
     for (const std::string& dir : line.includeDirs) args.push_back("-I" + dir);
+    for (const std::string& option : kit::preludeOptions(kit, line.source)) args.push_back(option);
     args.push_back("-c");
 #ifndef __clang__
     // The name GCC's own passes see. (This program is built by the host compiler,
@@ -112,9 +99,10 @@ std::vector<std::string> compileArguments(const CommandLine& line, const std::st
 
 std::vector<std::string> linkArguments(const CommandLine& line, const std::string& kit, const std::string& object,
                                        const std::string& executable) {
-    std::vector<std::string> args = hostCompiler();
+    std::vector<std::string> args = kit::compilerOptions();
     for (const std::string& dir : line.libraryDirs) args.push_back("-L" + dir);
     args.insert(args.end(), {"-o", platform::asFileArgument(executable), object, kit + "libpseudokit.a"});
+    for (const std::string& option : kit::linkOptions()) args.push_back(option);
     return args;
 }
 

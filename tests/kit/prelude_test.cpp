@@ -1,0 +1,159 @@
+// The precompiled prelude: when bcc32.exe takes it, that the compiler does too,
+// and that a program built without it, or with one the compiler refuses, is the
+// same program.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "cpp/cpp_translator.h"
+#include "kit/compile_options.h"
+#include "support/process.h"
+
+namespace {
+
+using testsupport::readFile;
+using testsupport::runProgram;
+using testsupport::writeFile;
+
+// Sets a file's modification time to `seconds` after the epoch.
+void setTime(const std::string& path, long seconds) {
+    struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+class Prelude : public ::testing::Test {
+protected:
+    void SetUp() override { dir = testsupport::makeTempDir("prelude"); }
+    void TearDown() override { testsupport::removeTempDir(dir); }
+    std::string dir;
+};
+
+TEST_F(Prelude, TakenOnlyWhenTheSourceBeginsWithItAndItIsCurrent) {
+    const std::string kit = dir + "/kit/";
+    ASSERT_EQ(mkdir(kit.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((kit + "include").c_str(), 0755), 0);
+    const std::string fits = dir + "/fits.cpp", other = dir + "/other.cpp", shorter = dir + "/shorter.cpp";
+    writeFile(fits, "#include <a.h>\n#include <b.h>\nint x;\n");
+    writeFile(other, "#include <a.h>\n#include <c.h>\nint x;\n");
+    writeFile(shorter, "#include <a.h>\n");
+    const std::vector<std::string> taken = {"-include", kit + "prelude.h"};
+
+    struct Case {
+        const char* what;
+        std::string prelude, deps, source;
+        bool compiled = true, headerNewer = false;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"fits", "#include <a.h>\n#include <b.h>\n", "prelude.h\ninclude/h.h\n" + fits + "\n", fits, true, false, taken},
+        {"other text", "#include <a.h>\n#include <b.h>\n", "prelude.h\n", other, true, false, {}},
+        {"source shorter than the prelude", "#include <a.h>\n#include <b.h>\n", "prelude.h\n", shorter, true, false, {}},
+        {"empty prelude", "", "prelude.h\n", fits, true, false, {}},
+        {"nothing compiled", "#include <a.h>\n", "prelude.h\n", fits, false, false, {}},
+        {"a header changed since", "#include <a.h>\n", "prelude.h\ninclude/h.h\n", fits, true, true, {}},
+        {"a listed file is gone", "#include <a.h>\n", "prelude.h\n" + dir + "/gone.h\n", fits, true, false, {}},
+        {"no files listed", "#include <a.h>\n", "", fits, true, false, {}},
+    };
+    for (const Case& c : cases) {
+        writeFile(kit + "prelude.h", c.prelude);
+        writeFile(kit + "include/h.h", "");
+        writeFile(kit + "prelude.deps", c.deps);
+        std::remove((kit + "prelude.h.gch").c_str());
+        setTime(kit + "prelude.h", 1000);
+        setTime(kit + "include/h.h", c.headerNewer ? 3000 : 1000);
+        setTime(fits, 1000);
+        if (c.compiled) {
+            writeFile(kit + "prelude.h.gch", "compiled");
+            setTime(kit + "prelude.h.gch", 2000);
+        }
+        EXPECT_EQ(kit::preludeOptions(kit, c.source), c.expected) << c.what;
+    }
+}
+
+#ifdef KIT_PRELUDE
+
+// The C++ text pseudoexe compiles for `source`.
+std::string generated(const std::string& source) {
+    std::FILE* in = fmemopen(const_cast<char*>(source.data()), source.size(), "rb");
+    char* text = nullptr;
+    size_t size = 0;
+    std::FILE* out = open_memstream(&text, &size);
+    cpp::translateProgramFile(in, out, cpp::ProgramHead::WithoutTimeInclude);
+    std::fclose(in);
+    std::fclose(out);
+    std::string result(text, size);
+    std::free(text);
+    return result;
+}
+
+const std::string kKit = KIT_DIR;  // with its trailing separator
+const char kProgram[] =
+    "entero n, i\n"
+    "real r\n"
+    "inicio\n"
+    "   lea n\n"
+    "   r <- 1\n"
+    "   para i <- 1 hasta n haga\n"
+    "      r <- r * 1.5\n"
+    "      escriba i, \": \", r, \" \", \"a\" + \"b\"\n"
+    "      llamar nueva_linea\n"
+    "   fin para\n"
+    "fin\n";
+
+TEST_F(Prelude, TheBuiltKitsPreludeIsTakenByBcc32AndByTheCompiler) {
+    const std::string source = dir + "/programa.cpp";
+    writeFile(source, generated(kProgram));
+    ASSERT_EQ(readFile(source).rfind(readFile(kKit + "prelude.h"), 0), 0u);
+    std::vector<std::string> options = kit::preludeOptions(kKit, source);
+    ASSERT_FALSE(options.empty());
+
+    // The compiler, with the options bcc32.exe gives it, reads the compiled file.
+    std::vector<std::string> args = kit::compilerOptions();
+    args.push_back("-I" + kKit + "include");
+    args.insert(args.end(), options.begin(), options.end());
+    args.insert(args.end(), {"-H", "-fsyntax-only", "-x", "c++", source});
+    auto checked = runProgram(args);
+    ASSERT_EQ(checked.status, 0) << checked.output;
+    EXPECT_EQ(checked.output.rfind("! " + kKit + "prelude.h.gch\n", 0), 0u) << checked.output.substr(0, 300);
+}
+
+TEST_F(Prelude, WithoutItOrRefusedByTheCompilerTheProgramIsTheSame) {
+    // Copies of the kit: one whose prelude is older than a header, one whose
+    // compiled prelude is current but not one the compiler can read.
+    const std::string stale = dir + "/stale/", refused = dir + "/refused/";
+    for (const std::string& copy : {stale, refused})
+        ASSERT_EQ(runProgram({"/bin/cp", "-rp", kKit, copy}).status, 0);
+    setTime(stale + "include/conio.h", 4000000000);
+    writeFile(refused + "prelude.h.gch", "not a precompiled header");
+    setTime(refused + "prelude.h.gch", 4000000000);
+
+    const std::string source = dir + "/programa.cpp";
+    writeFile(source, generated(kProgram));
+    EXPECT_TRUE(kit::preludeOptions(stale, source).empty());
+    EXPECT_FALSE(kit::preludeOptions(refused, source).empty());
+
+    std::string expected;
+    for (const std::string& kitDir : {kKit, stale, refused}) {
+        const std::string exe = dir + "/programa.exe";
+        auto built = runProgram({kitDir + "bcc32.exe", "-e" + exe, source});
+        ASSERT_EQ(built.status, 0) << kitDir << "\n" << built.output;
+        EXPECT_EQ(built.output, "") << kitDir;
+        testsupport::RunOptions input;
+        input.input = "3\n";
+        auto ran = runProgram({exe}, input);
+        EXPECT_EQ(ran.status, 0);
+        if (expected.empty()) expected = ran.output;
+        EXPECT_EQ(ran.output, expected) << kitDir;
+        std::remove(exe.c_str());
+    }
+    EXPECT_EQ(expected, "1: 1.5000000000 ab\n2: 2.2500000000 ab\n3: 3.3750000000 ab\n");
+}
+
+#endif
+
+}  // namespace
