@@ -43,9 +43,11 @@ FEATURES = {
     'cadena-write-past-length': 'writing a letter of a cadena after the end of its text',
     'nested-concatenation': 'a parenthesized concatenation as the right operand of +',
     'literal-before-concatenation': 'a cadena literal compared with a concatenation on its right',
-    'variable-named-like-type': 'a variable named like a registro, a tipo or a built-in routine',
+    'variable-named-like-type': 'a variable named like a tipo or a built-in routine',
+    'variable-named-like-registro': 'a program-level variable named like a registro',
     'subprogram-named-like-variable': 'a subprogram named like a program-level variable',
     'subprogram-named-like-type': 'a subprogram named like a registro',
+    'value-param-changed': 'a value arreglo or cadena parameter changed, by its name or through the variable given',
     'var-param-alias': 'one variable reached through a var parameter and another name',
     'var-cadena-length': 'a cadena variable given to a var cadena parameter of another length',
     'var-numeric-mismatch': 'an entero variable given to a var real parameter, or the reverse',
@@ -239,6 +241,7 @@ class Scope:
         self.counters = []                        # Var, for loops
         self.dumpers = []                         # Var, for printing arrays
         self.temp = None                          # entero Var for printing reals
+        self.values_writable = True               # value arreglo and cadena parameters may change
 
     def visible(self):
         return list(self.vars.values())
@@ -419,9 +422,11 @@ class Generator:
         for _ in range(count):
             t = self.var_type()
             name = None
-            if is_global and self.feature('variable-named-like-type', 0.05):
-                # Types, subprograms and variables have names of their own.
-                name = self.shared_name([r.name for r in self.records] + [n for n, _ in self.tipos] + sorted(BUILTINS))
+            # Types, subprograms and variables have names of their own.
+            if is_global and self.feature('variable-named-like-registro', 0.03):
+                name = self.shared_name([r.name for r in self.records])
+            if is_global and self.feature('variable-named-like-type', 0.04) and not name:
+                name = self.shared_name([n for n, _ in self.tipos] + sorted(BUILTINS))
             elif not is_global and shadows and self.chance(0.12):
                 # A local hides the global of the same name.
                 name = shadows.pop(self.rng.randrange(len(shadows)))
@@ -492,6 +497,8 @@ class Generator:
             if write and v.name.lower() in scope.frozen:
                 continue
             if write and scope.kind == 'func' and (v.is_global or v.param == 'var'):
+                continue
+            if write and v.param == 'val' and v.ty.kind in ('arreglo', 'cadena') and not scope.values_writable:
                 continue
             if self.reachable(v.ty, pred):
                 out.append(v)
@@ -849,22 +856,26 @@ class Generator:
         return E(text, t, PRIM)
 
     def arguments(self, scope, s, depth):
-        """Argument texts for a call of s, or None when the scope cannot make them."""
-        args, roots = [], []
+        """Argument texts for a call of s, or None when the scope cannot make them.
+
+        The variables given as arguments are left in self.arg_refs, (text, type) each.
+        """
+        args, roots, refs = [], [], []
         for p in s.params:
             if p.param == 'var':
-                got = self.var_argument(scope, s, p, roots)
+                got = self.var_argument(scope, s, p, roots, refs)
                 if got is None:
                     return None
                 args.append(got)
             else:
-                a = self.value_argument(scope, p, depth)
+                a = self.value_argument(scope, s, p, depth, refs)
                 if a is None:
                     return None
                 args.append(a)
+        self.arg_refs = refs
         return args
 
-    def var_argument(self, scope, s, p, roots):
+    def var_argument(self, scope, s, p, roots, refs):
         def fits(t):
             if p.ty.kind == 'cadena':
                 return t.kind == 'cadena' and (t.length == p.ty.length or mismatch)
@@ -891,10 +902,11 @@ class Generator:
             if not alias and (root in roots or (v.is_global and root in s.touches)):
                 continue
             roots.append(root)
+            refs.append((text, t))
             return text
         return None
 
-    def value_argument(self, scope, p, depth):
+    def value_argument(self, scope, s, p, depth, refs):
         t = p.ty
         if t.kind == 'entero':
             return self.clamp(self.gen_int(scope, depth)).text
@@ -902,12 +914,24 @@ class Generator:
             return self.gen_real(scope, depth, exact=p.exact).text
         if t.kind in ('caracter', 'booleano'):
             return self.gen_expr(scope, t, depth).text
+        # A value arreglo or cadena is the subprogram's own copy: it may also change the variable given.
+        leak = self.feature('value-param-changed', 0.5)
         if t.kind == 'cadena':
-            return self.gen_cadena(scope, depth).text
+            e = self.gen_cadena(scope, depth)
+            if e.var:
+                root = e.text.split('[')[0].split('.')[0].lower()
+                if not leak and root in s.touches and root in scope.vars and scope.vars[root].is_global:
+                    return self.string_literal().text
+                refs.append((e.text, e.ty))
+            return e.text
         loose = t.kind == 'arreglo' and self.feature('array-layout-mismatch', 0.1)
         fits = (lambda u: compatible(u, t) and u.kind == t.kind) if loose else (lambda u: same_layout(u, t))
-        got = self.ref(scope, fits, write=False)
+        used = []
+        got = self.ref(scope, fits, write=False, var_out=used)
         if got and fits(got[1]):
+            if t.kind == 'arreglo' and not leak and used[0].is_global and used[0].name.lower() in s.touches:
+                return None
+            refs.append((got[0], got[1]))
             return got[0]
         return None
 
@@ -1086,7 +1110,11 @@ class Generator:
         call = '%s %s' % (self.kw('llamar'), self.spell(s.name))
         if s.params:
             call += '(%s)' % ', '.join(args)
-        return [call]
+        # The variables given are shown after the call: what the call did to them is part of its meaning.
+        lines = [call]
+        for text, t in self.arg_refs:
+            lines += self.trace(scope, text, t)
+        return lines
 
     def body(self, scope, depth, budget, loop_depth):
         return ['   ' + l for l in self.block(scope, depth + 1, budget, loop_depth)]
@@ -1305,6 +1333,7 @@ class Generator:
             name = self.shared_name([r.name for r in self.records if r.name.lower() not in taken])
         s = Sub(name or self.fresh('calc' if is_func else 'proc', risky=0.02), is_func)
         scope = Scope('func' if is_func else 'proc', s)
+        scope.values_writable = self.feature('value-param-changed', 0.5)
         movable = [g for g in self.globals if g.role == 'normal' and not holds_file(g.ty)]
         for g in movable:
             if self.chance(0.35):
