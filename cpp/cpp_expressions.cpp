@@ -154,7 +154,8 @@ void appendOperation(ExprResult& left, bool wrapLeft, std::string_view op, std::
 void Translator::multiplicative(const std::string& op, ExprResult& left, ExprResult right) {
     bool wrapL = false;
     int lb = left.binding, rb = right.binding;
-    std::string r = std::move(right.text);
+    // A copy: the checked division below reads the right operand's own text.
+    std::string r = checks_ ? right.text : std::move(right.text);
     if (left.precedence > 2) { wrapL = true; left.precedence = 1; lb = B_OPERAND; }
     if (right.precedence > 2) { r = paren(r); right.precedence = 1; rb = B_OPERAND; }
     // A product or quotient on the right keeps its own grouping: a div (b * c).
