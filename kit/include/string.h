@@ -37,6 +37,14 @@ template <class A, class B> inline int compareTexts(const A& a, const B& b) {
     if (order != 0) return order;
     return x.length < y.length ? -1 : x.length > y.length ? 1 : 0;
 }
+/* strncpy, also when a cadena is assigned to itself (s <- s), where the C
+   function's two ranges would overlap. */
+inline char* copyText(char* target, const char* source, size_t count) {
+    if (target != source) return (strncpy)(target, source, count);
+    const size_t length = strnlen(target, count);
+    memset(target + length, 0, count - length);
+    return target;
+}
 }  // namespace __pseudokit
 inline int strnicmp(const char* a, const char* b, size_t count) { return strncasecmp(a, b, count); }
 inline int stricmp(const char* a, const char* b) { return strcasecmp(a, b); }
@@ -48,6 +56,7 @@ inline int stricmp(const char* a, const char* b) { return strcasecmp(a, b); }
 #define strlen(text) (static_cast<int>(__pseudokit::textView(text).length))
 /* strcmp(a, b) in a comparison of cadenas reads no array past its end. */
 #define strcmp(a, b) (__pseudokit::compareTexts(a, b))
+#define strncpy(target, source, count) (__pseudokit::copyText(target, source, count))
 #endif
 
 #endif  /* PSEUDOKIT_STRING_H */
