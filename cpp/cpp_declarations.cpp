@@ -25,7 +25,17 @@ void emit(std::FILE* out, const std::string& text) {
     if (start < end) std::fwrite(start, 1, static_cast<size_t>(end - start), out);
 }
 
-std::string Translator::targetName(const std::string& name) { return names_.of(name); }
+std::string Translator::targetName(const std::string& name) {
+    const std::string& target = names_.of(name);
+    if (inDeclarationLine_ && !inRecord_ && parser_->level() == 0) names_.noteProgramVariable(target);
+    return target;
+}
+
+std::string Translator::subprogramName(const SubprogramSymbol& sub) const {
+    const std::string& name = names_.ofSubprogram(sub.name);
+    // A parameter or local of this name hides the function: call the program's one.
+    return localNames_.count(name) ? "::" + name : name;
+}
 
 void Translator::cppTypeName(const TypeDescriptor& type, std::string& base, std::string& suffix) const {
     switch (type.kind) {
@@ -44,6 +54,8 @@ void Translator::cppTypeName(const TypeDescriptor& type, std::string& base, std:
     case TY_REGISTRO: {
         const RecordTypeSymbol* record = parser_->symbols().lookupRecordType(type.typeName);
         base = record ? record->targetName : type.typeName;
+        // A variable or function of the same name, declared before, hides the struct.
+        if (programNames_.count(base) || localNames_.count(base)) base.insert(0, "struct ");
         break;
     }
     case TY_ARCHIVO: base = type.fileMode == FILE_TIPADO ? "int" : "FILE*"; break;
@@ -110,28 +122,43 @@ void Translator::beginProgram() {
     emit("using namespace std;\n\n");
 }
 
-void Translator::recordBegin(const RecordTypeSymbol& record) { emit("struct " + record.targetName + " {\n"); }
+void Translator::recordBegin(const RecordTypeSymbol& record) {
+    inRecord_ = true;
+    emit("struct " + record.targetName + " {\n");
+}
 
-void Translator::recordEnd(const RecordTypeSymbol&) { emit("};\n"); }
+void Translator::recordEnd(const RecordTypeSymbol&) {
+    inRecord_ = false;
+    emit("};\n");
+}
 
 void Translator::declarationLineBegin(const TypeDescriptor& type, const RecordTypeSymbol* record) {
     std::string base;
     lineSuffix_.clear();
+    inDeclarationLine_ = true;
     cppTypeName(type, base, lineSuffix_);
     if (record != nullptr || parser_->currentSubprogram() != nullptr) emit("\t");
     emit(base + " ");
 }
 
-void Translator::declarator(const std::string& targetName) { emit(targetName + lineSuffix_); }
+// A declared name hides a struct of its name from the next declaration line on.
+void Translator::declarator(const std::string& targetName) {
+    if (!inRecord_) (parser_->level() == 0 ? programNames_ : localNames_).insert(targetName);
+    emit(targetName + lineSuffix_);
+}
 
 void Translator::declaratorSeparator() { emit(", "); }
 
-void Translator::declarationLineEnd() { emit(";\n"); }
+void Translator::declarationLineEnd() {
+    inDeclarationLine_ = false;
+    emit(";\n");
+}
 
 std::string Translator::parameterText(const ParamEntry& param, const std::string& targetName) {
     std::string base, suffix;
     cppTypeName(param.type, base, suffix);
     bool byAddress = param.type.kind == TY_ARREGLO || param.type.kind == TY_CADENA;
+    localNames_.insert(targetName);
     return base + (param.byReference && !byAddress ? "& " : " ") + targetName + suffix;
 }
 
@@ -146,13 +173,16 @@ void Translator::subprogramHeader(const SubprogramSymbol& sub, const std::vector
         if (sub.resultType->kind == TY_CADENA) result = "string";
     }
     // A subprogram named like a C++ word is renamed as variables are (delete -> DELETE).
-    emit(result + " " + targetName(sub.name) + "(" + list + ") {\n");
+    const std::string& name = names_.ofSubprogram(sub.name);
+    emit(result + " " + name + "(" + list + ") {\n");
+    programNames_.insert(name);
     clearAuxiliaryFlags();
 }
 
 void Translator::subprogramEnd(const SubprogramSymbol&, const std::string& body) {
     emit(body);
     emit("}\n");
+    localNames_.clear();
 }
 
 void Translator::subprogramSeparator() { emit("\n"); }

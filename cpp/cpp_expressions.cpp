@@ -315,6 +315,16 @@ void Translator::fieldSelector(VarRef& ref, const FieldEntry& field) {
     if (checks_) ref.name += "." + field.name;
 }
 
+// A C++ array parameter is the caller's array itself. A value parameter of
+// arreglo or cadena type gets its own copy where sharing would show: when the
+// callee changes the parameter, or changes the variable given by its name
+// (itself or through the subprograms it calls), or is not read to its end yet
+// (a call inside its own body).
+bool Translator::needsOwnCopy(const ExprResult& arg, const ParamEntry& param, const SubprogramSymbol& sub) {
+    if (param.byReference || !arg.isVariable || sub.isBuiltin) return false;
+    return !sub.complete || param.written || sub.writesProgramVariable(arg.variable);
+}
+
 void Translator::appendArgument(CallArguments& args, const ExprResult& arg, const ParamEntry& param,
                                 const SubprogramSymbol& sub) {
     std::string text = valueText(arg);
@@ -324,18 +334,24 @@ void Translator::appendArgument(CallArguments& args, const ExprResult& arg, cons
         std::string source = arg.isLiteral ? stringLiteral(arg.text) : "(" + arg.text + ")";
         text = "&string(" + source + ").append(" + std::to_string(cppSize(param.type)) + ", '\\0')[0]";
     } else if (arg.type.kind == TY_CADENA && param.type.kind == TY_CADENA && !sub.isBuiltin &&
-               arg.type.size < param.type.size) {
+               (arg.type.size < param.type.size || needsOwnCopy(arg, param, sub))) {
         // A shorter cadena variable: the callee, which may write as many characters
         // as its parameter holds, gets a buffer of that size (see the kit's conio.h).
-        text = cat("__pseudokit::CadenaArgument<", std::to_string(cppSize(param.type)), ">(", arg.text, ", ",
+        // So does a value parameter that must not share the variable given.
+        std::int64_t size = std::max(cppSize(param.type), arg.type.size);
+        text = cat("__pseudokit::CadenaArgument<", std::to_string(size), ">(", arg.text, ", ",
                    std::to_string(arg.type.size), ", ", param.byReference ? "true" : "false", ")");
+    } else if (arg.type.kind == TY_ARREGLO && needsOwnCopy(arg, param, sub)) {
+        std::string base, suffix;
+        cppTypeName(param.type, base, suffix);
+        text = cat("__pseudokit::ArregloArgument<", base, suffix, ">(", arg.text, ")");
     }
     if (!args.listText.empty() || !args.results.empty()) args.listText += ", ";
     args.listText += text;
 }
 
 std::string Translator::userCall(const SubprogramSymbol& sub, const std::string&, const CallArguments& args, bool) {
-    return cat(targetName(sub.name), "(", args.listText, ")");
+    return cat(subprogramName(sub), "(", args.listText, ")");
 }
 
 std::string Translator::builtinCall(const SubprogramSymbol& sub, const CallArguments& args) {

@@ -97,6 +97,16 @@ const std::string& TargetNames::of(const std::string& name) {
     return targets_.emplace(name, target).first->second;
 }
 
+const std::string& TargetNames::ofSubprogram(const std::string& name) {
+    auto known = subprograms_.find(name);
+    if (known != subprograms_.end()) return known->second;
+    const std::string owner = frontend::lowerAscii(name);
+    const std::string base = spelling(name);
+    std::string target = base;
+    for (int n = 2; !claim(target, owner) || programVariables_.count(target); ++n) target = base + std::to_string(n);
+    return subprograms_.emplace(name, target).first->second;
+}
+
 // Takes `target` for the source name `owner` unless another source name has it or
 // the generated program's headers do.
 bool TargetNames::claim(const std::string& target, const std::string& owner) {

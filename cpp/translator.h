@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "frontend/backend.h"
 
@@ -33,14 +34,23 @@ bool isLibraryName(const std::string& name);
 // that clashes with the generated C++ gets another spelling; a name C++ keeps
 // for itself (two underscores in a row, an underscore and a capital) loses those
 // underscores. No two source names ever get the same C++ name.
+//
+// Names of different kinds never clash in the source. In C++ a subprogram and
+// a program variable cannot share a name, so the subprogram takes the next free
+// number (total -> total2); other meetings are written so that both names stay
+// (a record type hidden by a variable or function is written "struct Punto").
 class TargetNames {
 public:
     const std::string& of(const std::string& name);
+    const std::string& ofSubprogram(const std::string& name);
+    void noteProgramVariable(const std::string& target) { programVariables_.insert(target); }
 
 private:
     bool claim(const std::string& target, const std::string& owner);
     std::unordered_map<std::string, std::string> targets_;  // by spelling
     std::unordered_map<std::string, std::string> owners_;   // lower-cased C++ name -> lower-cased source name
+    std::unordered_map<std::string, std::string> subprograms_;  // by spelling
+    std::unordered_set<std::string> programVariables_;      // C++ names
 };
 
 namespace detail {
@@ -88,6 +98,8 @@ public:
 
     // names and types
     std::string targetName(const std::string& name) override;
+    // A subprogram's C++ name as it is called from where the translation is.
+    std::string subprogramName(const SubprogramSymbol& sub) const;
     bool resolvesNamedTypes() const override { return true; }
     // Base text and declarator suffix of a type ("char" and "[21]" for cadena[20]).
     void cppTypeName(const TypeDescriptor& type, std::string& base, std::string& suffix) const;
@@ -161,6 +173,7 @@ private:
     void emit(const std::string& text) { cpp::emit(out_, text); }
     void clearAuxiliaryFlags() { intTempDeclared_ = floatTempDeclared_ = boolBufferDeclared_ = 0; }
     void statementListEnd(int depth) override;
+    static bool needsOwnCopy(const ExprResult& arg, const ParamEntry& param, const SubprogramSymbol& sub);
     std::string typedWrite(int depth, const std::string& file, const ExprResult& value,
                            const TypeDescriptor& element);
     std::string typedRead(int depth, const std::string& file, const VarRef& target, const TypeDescriptor& element);
@@ -177,7 +190,14 @@ private:
     int floatTempDeclared_ = 0;
     int boolBufferDeclared_ = 0;
     std::string lineSuffix_;  // declarator suffix of the declaration line being written
-    TargetNames names_;
+    bool inDeclarationLine_ = false;
+    bool inRecord_ = false;
+    mutable TargetNames names_;
+    // C++ names declared so far that hide a struct or a function of the same name:
+    // program variables, subprograms, and the parameters and locals of the
+    // subprogram being written.
+    std::unordered_set<std::string> programNames_;
+    std::unordered_set<std::string> localNames_;
 };
 
 }  // namespace cpp

@@ -25,6 +25,7 @@ struct ExprResult {
     std::string text;        // for cadena and caracter literals: the bare characters, as the back end keeps them
     TypeDescriptor type;
     int binding = 0;         // back-end bookkeeping: how loosely the target text binds (0 = an operand)
+    const VariableSymbol* variable = nullptr;  // with isVariable: the variable referred to
 };
 
 struct VarRef {

@@ -90,7 +90,9 @@ private:
     std::string translateEscribir(int depth);
     std::string translateLlamar(int depth);
     VarRef readFileVariable();
-    VarRef readTargetVariable();
+    VarRef readTargetVariable(bool written = true);
+    void noteWritten(const VariableSymbol* var);
+    void noteCall(const SubprogramSymbol& sub);
 
     // expressions, references and calls (parser_expressions.cpp)
     ExprResult parseExpression();

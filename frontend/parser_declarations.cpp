@@ -145,6 +145,7 @@ void Parser::translateSubprogram() {
     expect(TK_FIN, 33);
     if (sub->isFunction() && !returnSeen_) error(53);
     next();
+    sub->complete = true;
     backend_.subprogramEnd(*sub, body);
     symbols_.removeLevel(1);
     level_ = 0;

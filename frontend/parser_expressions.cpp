@@ -161,6 +161,7 @@ ExprResult Parser::parsePrimary() {
             result.type = definition(var->type);
         }
         result.isVariable = 1;
+        result.variable = var;
         result.precedence = result.type.kind == TY_CADENA ? 0 : 1;
         backend_.variableResult(result);
         return result;
@@ -236,6 +237,7 @@ CallArguments Parser::parseArguments(const SubprogramSymbol& sub) {
                 const ParamEntry& param = sub.params[count - 1];
                 if (param.byReference && !arg.isVariable) error(29);
                 if (!compatible(arg.type, param.type)) error(30);
+                if (param.byReference) noteWritten(arg.variable);
                 backend_.appendArgument(args, arg, param, sub);
                 args.results.push_back(std::move(arg));
             }
@@ -244,13 +246,33 @@ CallArguments Parser::parseArguments(const SubprogramSymbol& sub) {
         }
     }
     if (count != sub.params.size()) error(31, sub.name);
+    noteCall(sub);
     return args;
+}
+
+// A variable the statement being read changes: a parameter of the subprogram
+// being read, or a program variable.
+void Parser::noteWritten(const VariableSymbol* var) {
+    if (var == nullptr || currentSubprogram_ == nullptr) return;
+    if (var->level == 0) {
+        if (!currentSubprogram_->writesProgramVariable(var)) currentSubprogram_->programVariablesWritten.push_back(var);
+        return;
+    }
+    for (ParamEntry& param : currentSubprogram_->params)
+        if (lowerAscii(param.name) == lowerAscii(var->name)) param.written = true;
+}
+
+// A call changes what the subprogram called changes.
+void Parser::noteCall(const SubprogramSymbol& sub) {
+    if (currentSubprogram_ == nullptr || &sub == currentSubprogram_) return;
+    for (const VariableSymbol* var : sub.programVariablesWritten) noteWritten(var);
 }
 
 // The optional argument list of llamar.
 CallArguments Parser::parseCallArguments(const SubprogramSymbol& sub) {
     if (token_ != TK_LPAREN) {
         if (!sub.params.empty()) error(31, sub.name);
+        noteCall(sub);
         return CallArguments();
     }
     next();

@@ -65,12 +65,16 @@ std::string Parser::translateStatement(int depth) {
     }
 }
 
-// The name of a statement's variable, then its selectors.
-VarRef Parser::readTargetVariable() {
+// The name of a statement's variable, then its selectors; `written`: the
+// statement changes it.
+VarRef Parser::readTargetVariable(bool written) {
     expect(TK_IDENT, 2);
     std::string name = scanner_.lexeme;
     next();
-    return parseVariableRef(name);
+    const VariableSymbol* var = findVisibleVariable(name);
+    if (var == nullptr) error(22, name);
+    if (written) noteWritten(var);
+    return parseVariableRef(*var);
 }
 
 // assignment -> varref "<-" expression
@@ -106,7 +110,7 @@ std::string Parser::translateSi(int depth) {
 // group -> label {"," label} ":" {NL} statements
 std::string Parser::translateCaso(int depth) {
     next();
-    VarRef selector = readTargetVariable();
+    VarRef selector = readTargetVariable(false);
     int kind = selector.type.kind;
     if (kind != TY_ENTERO && kind != TY_REAL && kind != TY_CARACTER) error(39);
     skipNewlines();

@@ -6,6 +6,12 @@
 
 namespace frontend {
 
+bool SubprogramSymbol::writesProgramVariable(const VariableSymbol* var) const {
+    for (const VariableSymbol* written : programVariablesWritten)
+        if (written == var) return true;
+    return false;
+}
+
 unsigned hashName(const std::string& name) {
     std::uint32_t h = 0;
     for (char c : name) {

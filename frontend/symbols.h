@@ -70,6 +70,7 @@ struct ParamEntry {
     bool byReference = false;
     std::string name;
     TypeDescriptor type;
+    bool written = false;  // the body assigns it, reads into it or gives it to a var parameter
 };
 
 struct SubprogramSymbol : Symbol {
@@ -80,6 +81,11 @@ struct SubprogramSymbol : Symbol {
     bool isBuiltin = false;
     std::vector<ParamEntry> params;
     std::unique_ptr<TypeDescriptor> resultType;  // none for a procedimiento
+    // What a call may change besides its var arguments, known once the body is read:
+    // the program variables it writes, itself or through the subprograms it calls.
+    bool complete = false;
+    std::vector<const VariableSymbol*> programVariablesWritten;
+    bool writesProgramVariable(const VariableSymbol* var) const;
 };
 
 // The bucket of a name: the classic shift-and-fold hash, modulo 211.

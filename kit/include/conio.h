@@ -46,7 +46,10 @@ namespace __pseudokit {
 /* A cadena variable given to a cadena parameter declared longer than it: the
    callee gets a buffer of the parameter's size that holds the variable's text,
    so that it never writes past the variable. For a var parameter the text is
-   copied back, cut to the variable's size, when the call's statement ends. */
+   copied back, cut to the variable's size, when the call's statement ends. A
+   value parameter that the callee may change, or whose variable the callee
+   changes by name, gets such a buffer too (at least as long as the variable),
+   never copied back. */
 template <unsigned long Size> class CadenaArgument {
 public:
     CadenaArgument(char* variable, unsigned long variableSize, bool copyBack)
@@ -68,6 +71,21 @@ private:
     char* variable_;
     unsigned long variableSize_;
     bool copyBack_;
+};
+
+/* An arreglo given to a value parameter of type A (int[3], char[4][6]...)
+   whose callee may change it, or change the variable given by its name: the
+   callee gets its own copy, which lives until the call's statement ends. */
+template <class A> class ArregloArgument;
+template <class T, unsigned long N> class ArregloArgument<T[N]> {
+public:
+    explicit ArregloArgument(const T* variable) { __builtin_memcpy(items_, variable, sizeof items_); }
+    ArregloArgument(const ArregloArgument&) = delete;
+    ArregloArgument& operator=(const ArregloArgument&) = delete;
+    operator T*() { return items_; }
+
+private:
+    T items_[N];
 };
 
 /* Standard input as lea reads it (generated programs write cin, which names

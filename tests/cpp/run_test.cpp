@@ -218,7 +218,35 @@ INSTANTIATE_TEST_SUITE_P(Mended, GeneratedPrograms, testing::Values(
             "llamar pasar(corto)\nescriba corto, \"|\", largo\n"
             "fin\n",
             "una linea bastante larga para corto\notra linea larga\n",
-            "otro texto muy largo aqui|abc|intacto|una l|intacto|Utra |intacto"}),
+            "otro texto muy largo aqui|abc|intacto|una l|intacto|Utra |intacto"},
+    // An arreglo or cadena value parameter is the callee's own copy: changed by the
+    // callee (also through a var parameter or a recursive call), or while the
+    // callee, or a procedure it calls, changes the variable given by its name.
+    RunCase{"ValueParametersAreTheirOwnCopies",
+            "tipo Lista es arreglo[3] de entero\nLista g\ncadena[4] s\n"
+            "procedimiento poner(var entero x)\ninicio\nx <- 7\nfin\n"
+            "procedimiento cambia(Lista a, cadena[4] t)\ninicio\na[1] <- 99\nllamar poner(a[2])\nt[1] <- 'z'\n"
+            "escriba a[1], a[2], t, \" \"\nfin\n"
+            "procedimiento tocar\ninicio\ng[1] <- 5\ns <- \"zz\"\nfin\n"
+            "procedimiento mira(Lista a, cadena[4] t)\ninicio\nllamar tocar\nescriba a[1], t, \" \"\nfin\n"
+            "procedimiento baja(Lista a, entero n)\ninicio\nsi n > 0 entonces\na[1] <- n\nllamar baja(a, n - 1)\n"
+            "escriba a[1]\nfin si\nfin\n"
+            "funcion largo(cadena[4] t): entero\ninicio\nretorne longitud(t)\nfin\n"
+            "inicio\ng[1] <- 1\ng[2] <- 2\ns <- \"ab\"\n"
+            "llamar cambia(g, s)\nescriba g[1], g[2], s, \" \"\n"
+            "llamar mira(g, s)\nescriba g[1], s, \" \"\n"
+            "llamar baja(g, 3)\nescriba \" \", g[1], largo(s)\nfin\n",
+            "", "997zb 12ab 1ab 5zz 123 52"},
+    // Names of different kinds never clash: a variable, a registro and a
+    // subprogram may share one, and a local may be named like a subprogram.
+    RunCase{"NamesOfDifferentKindsLiveTogether",
+            "registro Punto\nentero x\nfin registro\nentero Punto\nPunto p\n"
+            "funcion total(entero x): entero\ninicio\nretorne x + 1\nfin\n"
+            "procedimiento usa(entero n)\nentero total\ninicio\ntotal <- total(n)\nescriba total, \" \"\nfin\n"
+            "procedimiento cuenta(Punto q)\nentero uno\ninicio\nuno <- q.x\nescriba uno, \" \"\nfin\n"
+            "procedimiento uno\ninicio\nescriba \"uno \"\nfin\n"
+            "inicio\nPunto <- 2\np.x <- total(Punto)\nllamar usa(p.x)\nllamar cuenta(p)\nllamar uno\nescriba Punto\nfin\n",
+            "", "4 3 uno 2"}),
     [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 
 // Each name is declared as a variable of a program, given its number and added
