@@ -78,7 +78,8 @@ int printToTextFile(FILE* stream, const char* format, ...) {
         text.resize(static_cast<__SIZE_TYPE__>(length));
     }
     va_end(again);
-    if (console::localeIsUtf8()) {
+    // The console's own streams convert below the C stream already.
+    if (console::localeIsUtf8() && stream != stdout && stream != stderr) {
         std::string utf8;
         console::appendUtf8(utf8, text.data(), text.size());
         text.swap(utf8);
