@@ -53,6 +53,14 @@ enum ConsoleRead : unsigned {
     READ_CADENA = 1u << 4,
 };
 
+// The console writings of text that may hold letters beyond ASCII (a caracter or
+// cadena that is not an ASCII literal): each gets a renaming of the kit's Put,
+// which writes them in the user's encoding.
+enum ConsoleWrite : unsigned {
+    WRITE_CHARACTER = 1u << 0,
+    WRITE_CADENA = 1u << 1,
+};
+
 // Lines longer than GNAT reads are broken where Ada allows a line break:
 // between lexical elements, and inside a string literal split with "&".
 // Shorter lines are kept as they are.
@@ -216,6 +224,7 @@ private:
     bool usesRecordFiles_ = false;  // Pseudo.Archivos.Directos
     bool usesNumbers_ = false;      // Pseudo.Numeros
     unsigned consoleReads_ = 0;     // Pseudo.Consola, a ConsoleRead set
+    unsigned consoleWrites_ = 0;    // Pseudo.Consola, a ConsoleWrite set
 
     // The parts of the file.
     std::string types_;

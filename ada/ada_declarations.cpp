@@ -205,14 +205,15 @@ std::string AdaBackend::contextClauses() const {
     // program in that file names the screen by the unit Pantalla renames.
     if (usesScreen_ && fileIsPantallaBody_) text += "with Pseudo.Pantalla; use Pseudo.Pantalla;\n";
     else if (usesScreen_) text += "with Pantalla; use Pantalla;\n";
-    if (consoleReads_ != 0) text += "with Pseudo.Consola;\n";
+    if (consoleReads_ != 0 || consoleWrites_ != 0) text += "with Pseudo.Consola;\n";
     if (usesNumbers_) text += "with Pseudo.Numeros;\n";
     return text;
 }
 
 // A program's Get(V) of the console would be Ada.Text_IO's (or the numeric
 // packages'): a renaming declared in the procedure hides those and reaches the
-// kit's reading instead.
+// kit's reading instead. The same for Put(X) of a caracter or cadena, so that
+// the kit writes it in the user's encoding.
 std::string AdaBackend::kitRenamings() const {
     static const struct {
         unsigned read;
@@ -227,6 +228,8 @@ std::string AdaBackend::kitRenamings() const {
     std::string text;
     for (const auto& r : renamings)
         if (consoleReads_ & r.read) text += r.text;
+    if (consoleWrites_ & WRITE_CHARACTER) text += "procedure Put(Item : Character) renames Pseudo.Consola.Put;\n";
+    if (consoleWrites_ & WRITE_CADENA) text += "procedure Put(Item : String) renames Pseudo.Consola.Put;\n";
     return text;
 }
 

@@ -287,8 +287,16 @@ std::string AdaBackend::readConsole(int depth, const VarRef& target) {
     }
 }
 
+// Text of ASCII characters only.
+static bool isAscii(const std::string& text) {
+    for (unsigned char c : text)
+        if (c >= 0x80) return false;
+    return true;
+}
+
 // One Put per value: enteros without padding, reals with six decimals,
-// booleanos as VERDADERO or FALSO.
+// booleanos as VERDADERO or FALSO. A caracter or cadena that may hold letters
+// beyond ASCII goes through the kit's Put (see kitRenamings).
 std::string AdaBackend::writeConsole(int depth, const std::vector<ExprResult>& values) {
     const std::string I = ind(depth);
     std::string text;
@@ -304,7 +312,10 @@ std::string AdaBackend::writeConsole(int depth, const std::vector<ExprResult>& v
             text += I + "Put(" + E + ", 0, 6, 0);\n";
             break;
         case TY_BOOLEANO: text += I + "Put(if " + E + " then \"VERDADERO\" else \"FALSO\");\n"; break;
-        default: text += I + "Put(" + E + ");\n"; break;
+        default:
+            if (!v.isLiteral || !isAscii(v.text)) consoleWrites_ |= v.type.kind == TY_CARACTER ? WRITE_CHARACTER : WRITE_CADENA;
+            text += I + "Put(" + E + ");\n";
+            break;
         }
     }
     return text;

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/console_encoding.h"
+
 namespace console {
 
 namespace {
@@ -42,6 +44,46 @@ void writeColor(int color, bool background) {
 unsigned char pendingKey[16];
 int pendingCount = 0;
 int pendingNext = 0;
+
+bool inputConverted = false;
+
+// The bytes of one read from the terminal with each UTF-8 letter made its code
+// page 1252 byte; an arrow key's escape sequence is ASCII and stays as it is.
+int toCp1252(unsigned char* bytes, int count) {
+    int out = 0;
+    for (int i = 0; i < count;) {
+        unsigned char byte;
+        int length = decodeUtf8(bytes + i, static_cast<std::size_t>(count - i), byte);
+        if (length > 0) {
+            bytes[out++] = byte;
+            i += length;
+        } else {
+            bytes[out++] = bytes[i++];
+        }
+    }
+    return out;
+}
+
+// One character of a standard input that is not a terminal: in a UTF-8 locale a
+// UTF-8 sequence is read whole and gives its code page 1252 byte.
+int readInputCharacter() {
+    int c = std::fgetc(stdin);
+    if (c == EOF) return -1;
+    if (inputConverted || c < 0xC2 || c > 0xF4 || !localeIsUtf8()) return c;
+    unsigned char bytes[4] = {static_cast<unsigned char>(c)};
+    std::size_t count = 1;
+    for (;;) {
+        unsigned char byte;
+        int length = decodeUtf8(bytes, count, byte);
+        if (length > 0) return byte;
+        int next = length < 0 ? std::fgetc(stdin) : EOF;
+        if (next == EOF) break;
+        bytes[count++] = static_cast<unsigned char>(next);
+    }
+    // Not a sequence: the first byte counts alone, the others are read next.
+    while (count > 1) std::ungetc(bytes[--count], stdin);
+    return c;
+}
 
 // While the terminal is in key mode, a signal that ends the program must give the
 // user back a terminal that echoes.
@@ -96,6 +138,7 @@ int readTerminalKey() {
     releaseSignals();
     if (n <= 0) return -1;
     pendingCount = static_cast<int>(n);
+    if (localeIsUtf8()) pendingCount = toCp1252(pendingKey, pendingCount);
     pendingNext = 1;
     return pendingKey[0];
 }
@@ -127,9 +170,10 @@ void setAttribute(int attribute) {
 int readKey() {
     std::fflush(stdout);
     if (isatty(STDIN_FILENO) == 1) return readTerminalKey();
-    int c = std::fgetc(stdin);
-    return c == EOF ? -1 : c;
+    return readInputCharacter();
 }
+
+void setStandardInputConverted() { inputConverted = true; }
 
 void writeTerminalNewline() {
     std::fflush(stdout);

@@ -32,9 +32,15 @@ void setBackground(int color);
 void setAttribute(int attribute);
 
 // One key: on a terminal without echo and without waiting for Enter (Enter gives
-// 13, as the original console did); otherwise one byte of standard input.
-// -1 at the end of the input. Pending standard output is flushed first.
+// 13, as the original console did); otherwise one character of standard input.
+// -1 at the end of the input. Pending standard output is flushed first. In a
+// UTF-8 locale a letter typed as UTF-8 is its one code page 1252 byte ('?' for
+// a character the code page lacks), as are the keys of a terminal.
 int readKey();
+
+// Standard input already gives code page 1252 (the kit converts it below the C
+// stream), so readKey takes its bytes as they come when it is not a terminal.
+void setStandardInputConverted();
 
 // CR LF to the terminal device rather than to standard output (so it does not
 // enter a pipe); without a terminal, a line end on standard output.

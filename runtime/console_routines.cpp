@@ -42,8 +42,9 @@ void ZELB_CALL nueva_linea(const ZelbArgument*, void*) {
     console::writeTerminalNewline();
 }
 
-// One key, without echo and without Enter. At the end of the input there is
-// no key to give, and the answer is the character of code 0.
+// One key, without echo and without Enter; in a UTF-8 locale a letter typed
+// as UTF-8 is its code page 1252 byte. At the end of the input there is no key
+// to give, and the answer is the character of code 0.
 void ZELB_CALL obtener_caracter(const ZelbArgument*, void* result) {
     const int key = console::readKey();
     zelb::writeResult<std::uint8_t>(result, key < 0 ? 0 : static_cast<std::uint8_t>(key & 0xFF));

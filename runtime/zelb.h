@@ -47,7 +47,9 @@
  *   color_fondo      16 is 0, 17 is 1, -1 is 15.
  *   posicionar_cursor  a column or line below 1 leaves the cursor where it is.
  *   obtener_caracter at the end of the input (no terminal, input exhausted)
- *                    answers the character of code 0.
+ *                    answers the character of code 0. When the locale's
+ *                    character set is UTF-8, a letter typed as UTF-8 answers
+ *                    its code page 1252 byte ('?' when the code page lacks it).
  *   redondear        a negative x is rounded like its magnitude and keeps its
  *                    sign: -2.341 at 2 places gives -2.35.
  */

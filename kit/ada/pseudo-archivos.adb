@@ -1,3 +1,5 @@
+with Pseudo.Consola;
+
 package body Pseudo.Archivos is
 
    function Open_Stream (Name, Mode : String) return FILEs is
@@ -63,6 +65,43 @@ package body Pseudo.Archivos is
       end if;
       return C;
    end Next_Byte;
+
+   --  The next character (-1 at the end) as Next_Byte gives it, except that a
+   --  well-formed UTF-8 sequence is read whole and gives its code page 1252
+   --  character: a text file is read alike whether it was written in UTF-8 or
+   --  in code page 1252.
+   function Next_Character (File : Text_File) return Integer is
+      First   : constant Integer := Next_Byte (File);
+      Bytes   : String (1 .. 4);
+      Count   : Positive := 1;
+      Item    : Character;
+      Length  : Integer;
+      Next    : int;
+      Ignored : int;
+   begin
+      if First not in 16#C2# .. 16#F4# then
+         return First;
+      end if;
+      Bytes (1) := Character'Val (First);
+      loop
+         Pseudo.Consola.Decode_Utf8 (Bytes (1 .. Count), Item, Length);
+         if Length > 0 then
+            return Character'Pos (Item);
+         end if;
+         exit when Length = 0;
+         Next := fgetc (File.Stream);
+         exit when Next < 0;
+         Count := Count + 1;
+         Bytes (Count) := Character'Val (Integer (Next));
+      end loop;
+      --  Not a sequence: the first byte is a character alone, the others are
+      --  read next.
+      while Count > 1 loop
+         Ignored := ungetc (int (Character'Pos (Bytes (Count))), File.Stream);
+         Count := Count - 1;
+      end loop;
+      return First;
+   end Next_Character;
 
    --  Gives back a byte read by Next_Byte, for the next reading.
    procedure Unread (File : Text_File; C : Integer) is
@@ -207,7 +246,7 @@ package body Pseudo.Archivos is
    end Get;
 
    procedure Get (File : Text_File; Item : in out Character) is
-      C : constant Integer := Next_Byte (File);
+      C : constant Integer := Next_Character (File);
    begin
       if C >= 0 then
          Item := Character'Val (C);
@@ -246,7 +285,7 @@ package body Pseudo.Archivos is
    begin
       Item := (others => Character'Val (0));
       loop
-         C := Next_Byte (File);
+         C := Next_Character (File);
          exit when C < 0 or else C = 10;
          if Length < Longest then
             Item (Item'First + Length) := Character'Val (C);
@@ -255,9 +294,10 @@ package body Pseudo.Archivos is
       end loop;
    end Get_Line;
 
-   --  Text and a line end.
+   --  Text and a line end, in the user's encoding (UTF-8 in a UTF-8 locale).
    procedure Write_Line (File : Text_File; Text : String) is
-      Line    : aliased constant String := Text & ASCII.LF;
+      Line    : aliased constant String :=
+        Pseudo.Consola.To_Locale (Text) & ASCII.LF;
       Ignored : size_t;
    begin
       if File.Stream /= NULL_Stream then

@@ -5,8 +5,12 @@ private with System;
 --  either build of a program is read back alike by both: text files
 --  (archivo secuencial) with one value per line, and files of records
 --  (archivo de T, see Pseudo.Archivos.Directos) holding each record as its
---  bytes in memory. Files are C library streams; a file that is not open
---  reads as empty, and writing to it or moving in it does nothing.
+--  bytes in memory. A text file holds the user's text: it is written in
+--  UTF-8 in a UTF-8 locale and as it is (code page 1252) in any other, and it
+--  is read in every locale taking both: a well-formed UTF-8 sequence is one
+--  character, any other byte a character of code page 1252. Files are C
+--  library streams; a file that is not open reads as empty, and writing to
+--  it or moving in it does nothing.
 --
 --  A program names this package with a use clause: its file statements are
 --  the operations below, told apart from Ada.Text_IO's by the file's type.

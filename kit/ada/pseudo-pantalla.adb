@@ -2,6 +2,7 @@ with Ada.Finalization;
 with Ada.Text_IO;
 with Interfaces.C;
 with Interfaces.C_Streams;
+with Pseudo.Consola;
 
 package body Pseudo.Pantalla is
 
@@ -182,6 +183,32 @@ package body Pseudo.Pantalla is
    Pending_Count : Natural := 0;
    Pending_Next  : Positive := 1;
 
+   --  The bytes of one read from the terminal with each UTF-8 letter made its
+   --  code page 1252 character; an arrow key's escape sequence stays as it is.
+   procedure To_Cp1252 is
+      Text   : String (1 .. Pending_Count);
+      Last   : Natural := 0;
+      I      : Positive := 1;
+      Item   : Character;
+      Length : Integer;
+   begin
+      for K in Text'Range loop
+         Text (K) := Character'Val (Pending (K));
+      end loop;
+      while I <= Text'Last loop
+         Pseudo.Consola.Decode_Utf8 (Text (I .. Text'Last), Item, Length);
+         Last := Last + 1;
+         if Length > 0 then
+            Pending (Last) := unsigned_char (Character'Pos (Item));
+            I := I + Length;
+         else
+            Pending (Last) := unsigned_char (Character'Pos (Text (I)));
+            I := I + 1;
+         end if;
+      end loop;
+      Pending_Count := Last;
+   end To_Cp1252;
+
    function Read_Terminal_Key return Character is
       Key_Mode : aliased Termios;
       Count    : long;
@@ -215,9 +242,43 @@ package body Pseudo.Pantalla is
          return Character'Val (255);
       end if;
       Pending_Count := Natural (Count);
+      if Pseudo.Consola.Locale_Is_Utf8 then
+         To_Cp1252;
+      end if;
       Pending_Next := 2;
       return Character'Val (Pending (1));
    end Read_Terminal_Key;
+
+   --  In a UTF-8 locale, the rest of the UTF-8 sequence that First starts on
+   --  an input that is not a terminal; its character, or First itself.
+   function Rest_Of_Key (First : Character) return Character is
+      Bytes     : String (1 .. 4) := (1 => First, others => ' ');
+      Count     : Positive := 1;
+      Item      : Character;
+      Length    : Integer;
+      Available : Boolean;
+   begin
+      if not Pseudo.Consola.Locale_Is_Utf8 then
+         return First;
+      end if;
+      loop
+         Pseudo.Consola.Decode_Utf8 (Bytes (1 .. Count), Item, Length);
+         if Length > 0 then
+            return Item;
+         elsif Length = 0 then
+            return First;
+         end if;
+         Ada.Text_IO.Get_Immediate
+           (Ada.Text_IO.Standard_Input, Bytes (Count + 1), Available);
+         if not Available then
+            return First;
+         end if;
+         Count := Count + 1;
+      end loop;
+   exception
+      when Ada.Text_IO.End_Error =>
+         return First;
+   end Rest_Of_Key;
 
    function Get_Key return Character is
       Key : Character;
@@ -229,7 +290,7 @@ package body Pseudo.Pantalla is
       --  Through Ada.Text_IO, so the key is taken from the same input as the
       --  program's other readings.
       Ada.Text_IO.Get_Immediate (Ada.Text_IO.Standard_Input, Key);
-      return Key;
+      return Rest_Of_Key (Key);
    exception
       when Ada.Text_IO.End_Error =>
          return Character'Val (255);

@@ -57,34 +57,53 @@ inline const char* formatArgument(const std::string& text) { return text.c_str()
 /* A text file written on Windows ends its lines with CR LF, which the old
    runtime's text mode read as one line end; so do the reads here: a CR right
    before a LF is dropped. */
+/* Text files hold the user's text: written in UTF-8 in a UTF-8 locale, as they
+   are (code page 1252) in any other. Reading takes both in every locale: a
+   well-formed UTF-8 sequence is one character (its code page 1252 byte, '?' when
+   the code page lacks it) and any other byte is a character of code page 1252,
+   so a file written by either build, or on Windows, reads the same. */
+namespace __pseudokit {
+/* One character of a text file as above; EOF at its end. */
+int readTextCharacter(FILE* stream);
+/* fprintf to a text file, the formatted text in the user's encoding. */
+int printToTextFile(FILE* stream, const char* format, ...);
+}  // namespace __pseudokit
 inline int __pseudokit_fclose(FILE* stream) { return stream == nullptr ? EOF : fclose(stream); }
-inline char* __pseudokit_fgets(char* dest, int count, FILE* stream) {
-    if (stream == nullptr || fgets(dest, count, stream) == nullptr) return nullptr;
-    const char* end = static_cast<const char*>(memchr(dest, '\0', static_cast<__SIZE_TYPE__>(count)));
-    __SIZE_TYPE__ length = static_cast<__SIZE_TYPE__>(end - dest);
-    if (length >= 2 && dest[length - 2] == '\r' && dest[length - 1] == '\n') {
-        dest[length - 2] = '\n';
-        dest[length - 1] = '\0';
-    } else if (length >= 1 && dest[length - 1] == '\r') {
-        // The CR filled the room; its LF is still to come.
-        int next = fgetc(stream);
-        if (next == '\n') dest[length - 1] = '\n';
-        else if (next != EOF) ungetc(next, stream);
-    }
-    return dest;
-}
 inline int __pseudokit_fgetc(FILE* stream) {
     if (stream == nullptr) return EOF;
-    int c = fgetc(stream);
+    int c = __pseudokit::readTextCharacter(stream);
     if (c == '\r') {
-        int next = fgetc(stream);
+        int next = getc(stream);
         if (next == '\n') return next;
         if (next != EOF) ungetc(next, stream);
     }
     return c;
 }
+inline char* __pseudokit_fgets(char* dest, int count, FILE* stream) {
+    if (stream == nullptr) return nullptr;
+    if (count <= 1) return fgets(dest, count, stream);
+    int length = 0;
+    while (length + 1 < count) {
+        int c = __pseudokit_fgetc(stream);
+        if (c == EOF) break;
+        dest[length++] = static_cast<char>(c);
+        if (c == '\n') break;
+    }
+    if (length == 0) return nullptr;
+    dest[length] = '\0';
+    return dest;
+}
 template <class... Args> inline int __pseudokit_fscanf(FILE* stream, const char* format, Args... args) {
     return stream == nullptr ? EOF : fscanf(stream, format, args...);
+}
+/* leer of a caracter: one character of the file as above (a CR is a character). */
+inline int __pseudokit_fscanf(FILE* stream, const char* format, char* value) {
+    if (stream == nullptr) return EOF;
+    if (format[0] != '%' || format[1] != 'c' || format[2] != '\0') return fscanf(stream, format, value);
+    int c = __pseudokit::readTextCharacter(stream);
+    if (c == EOF) return EOF;
+    *value = static_cast<char>(c);
+    return 1;
 }
 /* leer of an entero: a number too large for it reads as the largest entero (the
    smallest, for a negative one), as lea reads it from the console, where the C
@@ -103,7 +122,7 @@ inline int __pseudokit_fscanf(FILE* stream, const char* format, int* value) {
 }
 /* fprintf(file, "%s\n", a + b) hands on the characters of the string object. */
 template <class... Args> inline int __pseudokit_fprintf(FILE* stream, const char* format, const Args&... args) {
-    return stream == nullptr ? -1 : fprintf(stream, format, __pseudokit::formatArgument(args)...);
+    return stream == nullptr ? -1 : __pseudokit::printToTextFile(stream, format, __pseudokit::formatArgument(args)...);
 }
 inline void __pseudokit_rewind(FILE* stream) {
     if (stream != nullptr) rewind(stream);

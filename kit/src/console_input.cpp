@@ -1,6 +1,7 @@
 // Standard input as the lea statement reads it (see ConsoleInput in conio.h).
 #include <conio.h>
 
+#include <cstdio>
 #include <iostream>
 #include <limits>
 
@@ -12,39 +13,44 @@ namespace __pseudokit {
 namespace {
 
 // Standard input with the CR of every CR LF line end dropped, as the old
-// runtime's text mode read a line typed or saved on Windows. Characters stay in
-// the buffer of std::cin until they are taken, so the other readings of the
-// standard input (scanf, getch) go on where lea stopped.
+// runtime's text mode read a line typed or saved on Windows. Characters are
+// taken from the C stream stdin one at a time and stay there until they are
+// taken, so the other readings of the standard input (scanf, gets, getch) go
+// on where lea stopped; stdin is looked up at each reading because the kit may
+// have replaced it by a stream in the console's encoding before the program ran.
 class LineEndFilter : public std::streambuf {
-public:
-    explicit LineEndFilter(std::streambuf* source) : source_(source) {}
-
 protected:
     int_type underflow() override {
         if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-        int_type c = source_->sgetc();
-        if (c != '\r') return c;
-        source_->sbumpc();
-        int_type next = source_->sgetc();
-        if (next == '\n') return next;
+        int c = std::getc(stdin);
+        if (c == EOF) return traits_type::eof();
+        if (c != '\r') {
+            std::ungetc(c, stdin);
+            return traits_type::to_int_type(static_cast<char>(c));
+        }
+        int next = std::getc(stdin);
+        if (next == '\n') {
+            std::ungetc(next, stdin);
+            return traits_type::to_int_type('\n');
+        }
+        if (next != EOF) std::ungetc(next, stdin);
         // A CR on its own is a character of its own.
         held_ = '\r';
         setg(&held_, &held_, &held_ + 1);
-        return c;
+        return traits_type::to_int_type('\r');
     }
     int_type uflow() override {
         int_type c = underflow();
         if (gptr() < egptr()) gbump(1);
-        else if (!traits_type::eq_int_type(c, traits_type::eof())) source_->sbumpc();
+        else if (!traits_type::eq_int_type(c, traits_type::eof())) std::getc(stdin);
         return c;
     }
 
 private:
-    std::streambuf* source_;
     char held_ = 0;
 };
 
-LineEndFilter standardInput(std::cin.rdbuf());
+LineEndFilter standardInput;
 
 }  // namespace
 

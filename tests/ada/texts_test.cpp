@@ -117,6 +117,36 @@ TEST(AdaSkeleton, ConsoleReadingsAreRenamingsOfTheKit) {
         << one.output;
 }
 
+// Text that may hold letters beyond ASCII reaches the console through the kit's
+// Put, which writes it in the user's encoding: a renaming for each kind written,
+// and none for ASCII literals, numbers and booleanos.
+TEST(AdaSkeleton, ConsoleWritingsOfTextBeyondAsciiAreRenamingsOfTheKit) {
+    const std::string character = "procedure Put(Item : Character) renames Pseudo.Consola.Put;\n";
+    const std::string cadena = "procedure Put(Item : String) renames Pseudo.Consola.Put;\n";
+    const struct {
+        const char* statements;
+        std::string renamings;
+    } cases[] = {
+        {"escriba \"Hola mundo\", 'x', n, 1.5, verdadero", ""},
+        {"escriba \"a\xf1o\"", cadena},
+        {"escriba '\xf1'", character},
+        {"escriba s", cadena},
+        {"escriba c", character},
+        {"escriba s + \"x\", c", character + cadena},
+    };
+    for (const auto& c : cases) {
+        adatest::Translation t =
+            translateAda(std::string("entero n\ncaracter c\ncadena[5] s\ninicio\n") + c.statements + "\nfin\n");
+        EXPECT_EQ(t.error, "") << c.statements;
+        const std::string head = c.renamings.empty() ? "\nprocedure Prueba is\nn : Integer"
+                                                     : "with Pseudo.Consola;\n\nprocedure Prueba is\n" + c.renamings + "n : Integer";
+        EXPECT_NE(t.output.find(head), std::string::npos) << c.statements << "\n" << t.output;
+        if (c.renamings.empty()) {
+            EXPECT_EQ(t.output.find("Pseudo.Consola"), std::string::npos) << t.output;
+        }
+    }
+}
+
 TEST(AdaSkeleton, ProcedureIsNamedAfterTheSourceFile) {
     adatest::Translation t = translateAda("inicio\nfin\n", "Suma");
     EXPECT_NE(t.output.find("\nprocedure Suma is\n"), std::string::npos) << t.output;

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,34 @@ TEST(ConsoleTest, ObtenerCaracterReadsOneKeyWithoutEchoOrEnter) {
         EXPECT_EQ(cell.character(), c.character) << "typed " << int(static_cast<unsigned char>(c.typed[0]));
         EXPECT_TRUE(cell.onlyFirstByteWritten());
         EXPECT_EQ(run.output, "") << "the key was echoed";
+    }
+}
+
+TEST(ConsoleTest, ObtenerCaracterReadsALetterTypedInTheLocalesEncoding) {
+    // In a UTF-8 locale a letter typed as UTF-8 is its code page 1252 byte ('?'
+    // when the code page lacks it); in the C locale the key's first byte comes.
+    const struct {
+        const char* locale;
+        std::string typed;
+        int character;
+    } cases[] = {
+        {"C.UTF-8", "\xc3\xb1", 0xF1},      // ñ
+        {"C.UTF-8", "\xe2\x82\xac", 0x80},  // €
+        {"C.UTF-8", "\xc2\xbf", 0xBF},      // ¿
+        {"C.UTF-8", "\xe4\xb8\xad", '?'},   // a letter beyond the code page
+        {"C.UTF-8", "\xf1", 0xF1},          // code page 1252 typed: the byte itself
+        {"C", "\xc3\xb1", 0xC3},
+    };
+    for (const auto& c : cases) {
+        SharedCell cell;
+        runInTerminal(
+            [&] {
+                setenv("LC_ALL", c.locale, 1);
+                zelbRoutine("obtener_caracter")(nullptr, cell.address());
+            },
+            c.typed);
+        EXPECT_EQ(cell.character(), c.character) << c.locale << ", typed " << c.typed;
+        EXPECT_TRUE(cell.onlyFirstByteWritten());
     }
 }
 
