@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/encoding.h"
+
 namespace kit {
 
 std::vector<std::string> compilerOptions() {
@@ -60,9 +62,9 @@ bool newer(const struct timespec& a, const struct timespec& b) {
 
 }  // namespace
 
-bool preludeIsCurrent(const std::string& kitDir) {
+bool preludeIsCurrent(const std::string& kitDir, const char* compiledName) {
     struct timespec compiled;
-    if (!modificationTime(kitDir + kPreludeCompiled, compiled)) return false;
+    if (!modificationTime(kitDir + compiledName, compiled)) return false;
     std::ifstream deps(kitDir + kPreludeDependencies);
     std::string file;
     int listed = 0;
@@ -76,12 +78,28 @@ bool preludeIsCurrent(const std::string& kitDir) {
     return listed > 0;
 }
 
+std::vector<std::string> charsetOptions(const std::string& source) {
+    std::string text;
+    if (!readFile(source, text)) return {};
+    switch (platform::detectEncoding(text.data(), text.size())) {
+    case platform::SourceEncoding::Ascii: return {};
+    case platform::SourceEncoding::Cp1252: return {"-finput-charset=CP1252", executionCharsetOptions()[0]};
+    case platform::SourceEncoding::Utf8:
+    case platform::SourceEncoding::Utf8WithBom: return {"-finput-charset=UTF-8", executionCharsetOptions()[0]};
+    }
+    return {};
+}
+
+std::vector<std::string> executionCharsetOptions() { return {"-fexec-charset=CP1252"}; }
+
 std::vector<std::string> preludeOptions(const std::string& kitDir, const std::string& source) {
+    const bool cp1252 = !charsetOptions(source).empty();
+    const char* header = cp1252 ? kPreludeHeaderCp1252 : kPreludeHeader;
     std::string prelude;
-    if (!readFile(kitDir + kPreludeHeader, prelude) || prelude.empty() || !beginsWith(source, prelude) ||
-        !preludeIsCurrent(kitDir))
+    if (!readFile(kitDir + header, prelude) || prelude.empty() || !beginsWith(source, prelude) ||
+        !preludeIsCurrent(kitDir, cp1252 ? kPreludeCompiledCp1252 : kPreludeCompiled))
         return {};
-    return {"-include", kitDir + kPreludeHeader};
+    return {"-include", kitDir + header};
 }
 
 }  // namespace kit
