@@ -66,6 +66,8 @@ const char* name(Saved as) {
     return "";
 }
 
+void PrintTo(Saved as, std::ostream* os) { *os << name(as); }
+
 std::vector<std::string> localeC() {
     const char* path = std::getenv("PATH");
     return {std::string("PATH=") + (path ? path : "/usr/bin:/bin"), "LC_ALL=C", "LANG=C"};

@@ -188,10 +188,10 @@ INSTANTIATE_TEST_SUITE_P(Encodings, ScannerTable, testing::Values(
     ScanCase{"'\xe2\x82\xac' '\xc5\xb8' '\xc2\x81'", "CHAR_LIT \\x80 | CHAR_LIT \\x9f | CHAR_LIT \\x81 | EOF"},
     ScanCase{"\xef\xbb\xbfx\n'\xc3\xb1'", "IDENT x | NEWLINE \\n @1 | CHAR_LIT \\xf1 @1 | EOF @1"},
     ScanCase{"\xef\xbb\xbf\n\n''", "error 102 @2"},
-    ScanCase{"\xef\xbb\xbfa", "IDENT a | EOF"},
+    ScanCase{"\xef\xbb\xbf" "a", "IDENT a | EOF"},
     ScanCase{"'\xc3\xb1' '\xf1'", "error 102 @0"},  // not all UTF-8: "\xc3\xb1" is two letters
     ScanCase{"'\xc3\xb1' // \xc3\n\"\xc3\xb1\"", "error 102 @0"},
-    ScanCase{"ca\xc3\xb1a", "IDENT ca | INVALID \\xf1 | IDENT a | EOF"},
+    ScanCase{"ca\xc3\xb1" "a", "IDENT ca | INVALID \\xf1 | IDENT a | EOF"},
     ScanCase{"a\r\n\"\xe6\xb1\x89\"", "error 104 @1"},
     ScanCase{"/* \xc3\xb1\n\n \xf0\x9f\x99\x82 */", "error 104 @2"},
     ScanCase{"x // \xe2\x86\x92", "error 104 @0"},
