@@ -82,8 +82,11 @@ std::vector<std::string> charsetOptions(const std::string& source) {
     std::string text;
     if (!readFile(source, text)) return {};
     switch (platform::detectEncoding(text.data(), text.size())) {
-    case platform::SourceEncoding::Ascii: return {};
-    case platform::SourceEncoding::Cp1252: return {"-finput-charset=CP1252", executionCharsetOptions()[0]};
+    // Code page 1252 text is compiled as it always was: read without conversion,
+    // every byte of a literal stays the byte it is, also the five the code page
+    // leaves unassigned, for which the compiler's converter has no character.
+    case platform::SourceEncoding::Ascii:
+    case platform::SourceEncoding::Cp1252: return {};
     case platform::SourceEncoding::Utf8:
     case platform::SourceEncoding::Utf8WithBom: return {"-finput-charset=UTF-8", executionCharsetOptions()[0]};
     }

@@ -54,8 +54,11 @@ size_t utf8Sequence(const unsigned char* p, const unsigned char* end, unsigned& 
 }
 
 // The code page 1252 byte of a code point, or -1 when the code page has none.
+// The C1 controls are none of its characters, also the five whose bytes it
+// leaves unassigned: the compiler's converter has no character for those bytes.
 int cp1252Byte(unsigned code) {
     if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<int>(code);
+    if (code < 0xA0) return -1;
     for (int i = 0; i < 32; ++i)
         if (kHighControls[i] == code) return 0x80 + i;
     return -1;

@@ -185,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(LineEnds, ScannerTable, testing::Values(
 // by byte. A character the code page has not is error 104 on its line.
 INSTANTIATE_TEST_SUITE_P(Encodings, ScannerTable, testing::Values(
     ScanCase{"'\xc3\xb1' \"a\xc3\xb1o\"", "CHAR_LIT \\xf1 | STRING_LIT a\\xf1o | EOF"},
-    ScanCase{"'\xe2\x82\xac' '\xc5\xb8' '\xc2\x81'", "CHAR_LIT \\x80 | CHAR_LIT \\x9f | CHAR_LIT \\x81 | EOF"},
+    ScanCase{"'\xe2\x82\xac' '\xc5\xb8'", "CHAR_LIT \\x80 | CHAR_LIT \\x9f | EOF"},
+    ScanCase{"a\n'\xc2\x81'", "error 104 @1"},  // a C1 control, also where the code page has no letter
     ScanCase{"\xef\xbb\xbfx\n'\xc3\xb1'", "IDENT x | NEWLINE \\n @1 | CHAR_LIT \\xf1 @1 | EOF @1"},
     ScanCase{"\xef\xbb\xbf\n\n''", "error 102 @2"},
     ScanCase{"\xef\xbb\xbf" "a", "IDENT a | EOF"},

@@ -106,8 +106,9 @@ const char kProgram[] =
     "fin\n";
 
 TEST_F(Prelude, TheBuiltKitsPreludeIsTakenByBcc32AndByTheCompiler) {
-    // Letters beyond ASCII change the execution character set, and with it the
-    // compiled prelude the compiler takes: each text has its own.
+    // A UTF-8 text with letters beyond ASCII has its own execution character
+    // set, and with it its own compiled prelude; code page 1252 text compiles as
+    // ASCII text does.
     struct Case {
         const char* what;
         std::string program;
@@ -116,7 +117,7 @@ TEST_F(Prelude, TheBuiltKitsPreludeIsTakenByBcc32AndByTheCompiler) {
     const Case cases[] = {
         {"ASCII", kProgram, "prelude.h.gch"},
         {"UTF-8", "inicio\n   escriba \"a\xC3\xB1o \xE2\x82\xAC\"\nfin\n", "prelude1252.h.gch"},
-        {"code page 1252", "inicio\n   escriba \"a\xF1o \x80\"\nfin\n", "prelude1252.h.gch"},
+        {"code page 1252", "inicio\n   escriba \"a\xF1o \x80\x81\"\nfin\n", "prelude.h.gch"},
     };
     for (const Case& c : cases) {
         const std::string source = dir + "/programa.cpp";
