@@ -252,8 +252,10 @@ void AdaBackend::writeProgram(const std::string& mainBody) {
     std::string mainPrerequisites = takePrerequisites();
     // Written piece by piece: the parts are large, and a copy of them all is not
     // needed. A line GNAT would not read is broken.
-    auto write = [this](const std::string& text) {
-        std::string lines = withLongLinesBroken(text);
+    // GNAT measures a line in bytes: in UTF-8 a letter of a literal may take two.
+    const size_t longest = platform::isUtf8(encoding_) ? kLongestAdaLine / 2 : kLongestAdaLine;
+    auto write = [this, longest](const std::string& text) {
+        std::string lines = withLongLinesBroken(text, longest);
         std::fwrite(lines.data(), 1, lines.size(), out_);
     };
     write(contextClauses());

@@ -211,6 +211,21 @@ INSTANTIATE_TEST_SUITE_P(Letras, SavedAs, ::testing::Values(Saved::Utf8, Saved::
                              return "";
                          });
 
+// GNAT measures a line in bytes, and in UTF-8 a letter takes two: a line of
+// 20,000 letters is broken where one of 20,000 ASCII characters is not.
+TEST(LongLines, OfLettersInUtf8BuildWithGnat) {
+    if (std::string(GNATMAKE_PATH).empty()) GTEST_SKIP() << "gnatmake not found";
+    std::string letters;
+    for (int i = 0; i < 20000; ++i) letters += "ñ";
+    TempDir dir;
+    writeFile(dir / "larga.txt", "inicio\n   escriba \"" + letters + "\"\n   llamar nueva_linea\nfin\n");
+    RunResult translation = run(PSEUDOADA_PATH, {"larga.txt"}, dir);
+    ASSERT_EQ(translation.exitStatus, 0) << translation.out;
+    RunResult build = run(GNATMAKE_PATH, {"-q", "-eI1", "-o", "larga", std::string("-I") + ADA_KIT_DIR, "larga.adb"}, dir);
+    ASSERT_EQ(build.exitStatus, 0) << build.out << build.err;
+    EXPECT_EQ(run(dir / "larga", {}, dir).out, toCp1252(letters) + "\n");
+}
+
 // Translation errors: numbers and lines as in any source; a character code page
 // 1252 cannot hold is error 104 on its own line. Each row is translated by both
 // translators, which must agree.
