@@ -41,12 +41,16 @@ bool readFile(const std::string& path, std::string& text) {
     return !in.bad();
 }
 
-// Whether `source` begins with exactly `prefix`, reading no more of it than that.
+// Whether `source` begins with exactly `prefix`, after the byte-order mark of a
+// UTF-8 text if it has one, reading no more of it than that.
 bool beginsWith(const std::string& source, const std::string& prefix) {
+    static const std::string kByteOrderMark = "\xEF\xBB\xBF";
     std::ifstream in(source, std::ios::binary);
-    std::string head(prefix.size(), '\0');
+    std::string head(prefix.size() + kByteOrderMark.size(), '\0');
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    return static_cast<size_t>(in.gcount()) == prefix.size() && head == prefix;
+    head.resize(static_cast<size_t>(in.gcount()));
+    if (head.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0) head.erase(0, kByteOrderMark.size());
+    return head.compare(0, prefix.size(), prefix) == 0 && head.size() >= prefix.size();
 }
 
 bool modificationTime(const std::string& path, struct timespec& time) {

@@ -117,12 +117,13 @@ TEST_F(Prelude, TheBuiltKitsPreludeIsTakenByBcc32AndByTheCompiler) {
     const Case cases[] = {
         {"ASCII", kProgram, "prelude.h.gch"},
         {"UTF-8", "inicio\n   escriba \"a\xC3\xB1o \xE2\x82\xAC\"\nfin\n", "prelude1252.h.gch"},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBFinicio\n   escriba \"a\xC3\xB1o\"\nfin\n", "prelude1252.h.gch"},
         {"code page 1252", "inicio\n   escriba \"a\xF1o \x80\x81\"\nfin\n", "prelude.h.gch"},
     };
     for (const Case& c : cases) {
         const std::string source = dir + "/programa.cpp";
         writeFile(source, generated(c.program));
-        ASSERT_EQ(readFile(source).rfind(readFile(kKit + "prelude.h"), 0), 0u) << c.what;
+        ASSERT_NE(readFile(source).find(readFile(kKit + "prelude.h")), std::string::npos) << c.what;
         std::vector<std::string> options = kit::preludeOptions(kKit, source);
         ASSERT_FALSE(options.empty()) << c.what;
 
