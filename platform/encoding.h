@@ -30,8 +30,8 @@ inline bool isUtf8(SourceEncoding encoding) {
 
 // Decodes valid UTF-8 text in place to code page 1252 (the byte-order mark, if
 // any, is dropped) and returns the new size. A character that code page 1252
-// cannot hold becomes byte `placeholder`, and its offset in the decoded text is
-// added to `unmappable`.
+// cannot hold (the C1 controls among them) becomes byte `placeholder`, and its
+// offset in the decoded text is added to `unmappable`.
 size_t decodeUtf8ToCp1252(char* text, size_t size, char placeholder, std::vector<size_t>& unmappable);
 
 // Code page 1252 text in UTF-8. The five bytes the code page leaves unassigned
