@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "frontend/backend.h"
+#include "platform/encoding.h"
 
 namespace ada {
 
@@ -69,7 +70,9 @@ std::string withLongLinesBroken(const std::string& text, size_t longest = kLonge
 
 class AdaBackend : public Backend {
 public:
-    AdaBackend(std::FILE* out, const std::string& programName);
+    // `encoding`: the source's, in which `out` writes the file.
+    AdaBackend(std::FILE* out, const std::string& programName,
+               platform::SourceEncoding encoding = platform::SourceEncoding::Ascii);
 
     // names (ada_names.cpp) and types (ada_types.cpp)
     std::string targetName(const std::string& name) override;
@@ -146,8 +149,9 @@ public:
     TypeDescriptor resolved(const TypeDescriptor& type) const;
 
     // ---- values (ada_expressions.cpp)
-    static std::string stringLiteral(const std::string& text);  // "..." with control characters spelled out
-    static std::string charLiteral(const std::string& ch);      // 'x', or Character'Val(n)
+    std::string stringLiteral(const std::string& text) const;  // "..." with control characters spelled out
+    std::string charLiteral(const std::string& ch) const;      // 'x', or Character'Val(n)
+    bool spelledOut(unsigned char c) const;                   // a character a literal cannot show
     // The Ada value of an expression: literals quoted, a cadena variable as its text.
     std::string valueText(const ExprResult& value) const;
     // The value converted to the kind of `target` (entero <-> real, with the C
@@ -213,6 +217,7 @@ private:
     std::FILE* out_;
     std::string programName_;
     bool fileIsPantallaBody_;  // the program's file is pantalla.adb
+    platform::SourceEncoding encoding_;
 
     // Context clauses, set by what the program uses.
     bool usesIntegerIO_ = false;

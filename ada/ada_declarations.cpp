@@ -20,15 +20,29 @@ std::string orNull(const std::string& statements, int depth) {
 
 }  // namespace
 
-AdaBackend::AdaBackend(std::FILE* out, const std::string& programName)
+AdaBackend::AdaBackend(std::FILE* out, const std::string& programName, platform::SourceEncoding encoding)
     : out_(out),
       programName_(adaProgramName(programName)),
-      fileIsPantallaBody_(lowerAscii(programName) == "pantalla") {}
+      fileIsPantallaBody_(lowerAscii(programName) == "pantalla"),
+      encoding_(encoding) {}
+
+namespace {
+
+// A UTF-8 file: GNAT reads it as UTF-8 after a byte-order mark or this pragma,
+// so that 'ñ' is the one Character it stands for.
+const char kReadAsUtf8[] = "pragma Wide_Character_Encoding(UTF8);\n";
+// ... and after the program, GNAT's default again: the encoding in force at the
+// end of the file is the one the program's own text input and output use, and
+// there every Character is one byte, as the program counts them.
+const char kBytesAtRunTime[] = "pragma Wide_Character_Encoding(BRACKETS);\n";
+
+}  // namespace
 
 // The first context clause is written at once; the rest of the file waits for
 // the end of the main block, so a translation error leaves only this line.
 void AdaBackend::beginProgram() {
     static const char kTextIO[] = "with Ada.Text_IO; use Ada.Text_IO;\n";
+    if (encoding_ == platform::SourceEncoding::Utf8) std::fwrite(kReadAsUtf8, 1, sizeof kReadAsUtf8 - 1, out_);
     std::fwrite(kTextIO, 1, sizeof kTextIO - 1, out_);
     usesIntegerIO_ = usesFloatIO_ = usesStrings_ = usesRandom_ = usesScreen_ = false;
 }
@@ -241,8 +255,10 @@ void AdaBackend::writeProgram(const std::string& mainBody) {
     std::string mainPrerequisites = takePrerequisites();
     // Written piece by piece: the parts are large, and a copy of them all is not
     // needed. A line GNAT would not read is broken.
-    auto write = [this](const std::string& text) {
-        std::string lines = withLongLinesBroken(text);
+    // GNAT measures a line in bytes: in UTF-8 a letter of a literal may take two.
+    const size_t longest = platform::isUtf8(encoding_) ? kLongestAdaLine / 2 : kLongestAdaLine;
+    auto write = [this, longest](const std::string& text) {
+        std::string lines = withLongLinesBroken(text, longest);
         std::fwrite(lines.data(), 1, lines.size(), out_);
     };
     write(contextClauses());
@@ -257,6 +273,7 @@ void AdaBackend::writeProgram(const std::string& mainBody) {
     if (mainBody.empty()) write("\tnull;\n");
     else write(mainBody);
     write("end " + programName_ + ";\n");
+    if (platform::isUtf8(encoding_)) write(kBytesAtRunTime);
 }
 
 }  // namespace ada

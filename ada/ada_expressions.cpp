@@ -32,14 +32,21 @@ bool isNonNegativeLiteral(const ExprResult& e) {
 
 }  // namespace
 
-// A string literal; characters Ada does not allow inside one (control
-// characters) are joined as Character'Val.
-std::string AdaBackend::stringLiteral(const std::string& text) {
+// Characters a literal spells out as Character'Val: the control characters Ada
+// does not allow inside one, and in a UTF-8 file also bytes 128 to 159, whose
+// code page 1252 letters (the euro sign, curly quotes...) are no Character to
+// GNAT reading UTF-8; as their value they stay the one byte they are.
+bool AdaBackend::spelledOut(unsigned char c) const {
+    return c < 32 || c == 127 || (c >= 128 && c < 160 && platform::isUtf8(encoding_));
+}
+
+// A string literal; the characters it cannot show are joined as Character'Val.
+std::string AdaBackend::stringLiteral(const std::string& text) const {
     std::string out;
     bool open = false;
     for (char c : text) {
         unsigned char u = static_cast<unsigned char>(c);
-        if (u < 32 || u == 127) {
+        if (spelledOut(u)) {
             if (open) out += "\"";
             if (!out.empty()) out += " & ";
             out += "Character'Val(" + std::to_string(u) + ")";
@@ -54,12 +61,15 @@ std::string AdaBackend::stringLiteral(const std::string& text) {
         out += c;
     }
     if (open) out += "\"";
-    return out.empty() ? "\"\"" : out;
+    if (out.empty()) return "\"\"";
+    // One character alone would be a Character, not a String.
+    if (text.size() == 1 && spelledOut(static_cast<unsigned char>(text[0]))) return "\"\" & " + out;
+    return out;
 }
 
-std::string AdaBackend::charLiteral(const std::string& ch) {
+std::string AdaBackend::charLiteral(const std::string& ch) const {
     unsigned char u = ch.empty() ? 0 : static_cast<unsigned char>(ch[0]);
-    if (u < 32 || u == 127) return "Character'Val(" + std::to_string(u) + ")";
+    if (spelledOut(u)) return "Character'Val(" + std::to_string(u) + ")";
     return "'" + ch.substr(0, 1) + "'";
 }
 

@@ -19,6 +19,7 @@ enum ExtraError : int {
     ERR_LITERAL_NOT_CLOSED = 101,
     ERR_BAD_CHAR_LITERAL = 102,
     ERR_NESTING_TOO_DEEP = 103,
+    ERR_UNMAPPABLE_CHARACTER = 104,  // a UTF-8 source holds a character code page 1252 has not
 };
 
 // The message template of any error code (code page 1252).

@@ -174,6 +174,8 @@ int Scanner::nextToken() {
     }
 }
 
+void Scanner::reportUnmappable() const { reportError(ERR_UNMAPPABLE_CHARACTER, line); }
+
 void Scanner::skipBlockComment() {
     for (;;) {
         int c = readChar();

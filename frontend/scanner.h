@@ -52,11 +52,21 @@ public:
 
     int nextToken();
 
+    // The encoding the source is written in; the generated file is written in it too.
+    platform::SourceEncoding sourceEncoding() { return reader_.encoding(); }
+
     std::string lexeme;
     int line = 0;
 
 private:
-    int readChar() { return reader_.readChar(); }
+    // A character of the source; one that code page 1252 cannot hold ends the
+    // translation on its own line.
+    int readChar() {
+        int c = reader_.readChar();
+        if (c == platform::SourceReader::kUnmappable) reportUnmappable();
+        return c;
+    }
+    [[noreturn]] void reportUnmappable() const;
     void unreadChar(int c) { reader_.unreadChar(c); }
     int scanWord();  // the first character is already in lexeme
     int scanNumber();

@@ -86,6 +86,7 @@ std::vector<std::string> compileArguments(const CommandLine& line, const std::st
     // constant that overflows), which the learner neither wrote nor can mend: -w.
     args.insert(args.end(), {"-w", "-I" + kit + "include"});
     for (const std::string& dir : line.includeDirs) args.push_back("-I" + dir);
+    for (const std::string& option : kit::charsetOptions(line.source)) args.push_back(option);
     for (const std::string& option : kit::preludeOptions(kit, line.source)) args.push_back(option);
     args.push_back("-c");
 #ifndef __clang__

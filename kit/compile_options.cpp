@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/encoding.h"
+
 namespace kit {
 
 std::vector<std::string> compilerOptions() {
@@ -39,12 +41,16 @@ bool readFile(const std::string& path, std::string& text) {
     return !in.bad();
 }
 
-// Whether `source` begins with exactly `prefix`, reading no more of it than that.
+// Whether `source` begins with exactly `prefix`, after the byte-order mark of a
+// UTF-8 text if it has one, reading no more of it than that.
 bool beginsWith(const std::string& source, const std::string& prefix) {
+    static const std::string kByteOrderMark = "\xEF\xBB\xBF";
     std::ifstream in(source, std::ios::binary);
-    std::string head(prefix.size(), '\0');
+    std::string head(prefix.size() + kByteOrderMark.size(), '\0');
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    return static_cast<size_t>(in.gcount()) == prefix.size() && head == prefix;
+    head.resize(static_cast<size_t>(in.gcount()));
+    if (head.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0) head.erase(0, kByteOrderMark.size());
+    return head.compare(0, prefix.size(), prefix) == 0 && head.size() >= prefix.size();
 }
 
 bool modificationTime(const std::string& path, struct timespec& time) {
@@ -60,9 +66,9 @@ bool newer(const struct timespec& a, const struct timespec& b) {
 
 }  // namespace
 
-bool preludeIsCurrent(const std::string& kitDir) {
+bool preludeIsCurrent(const std::string& kitDir, const char* compiledName) {
     struct timespec compiled;
-    if (!modificationTime(kitDir + kPreludeCompiled, compiled)) return false;
+    if (!modificationTime(kitDir + compiledName, compiled)) return false;
     std::ifstream deps(kitDir + kPreludeDependencies);
     std::string file;
     int listed = 0;
@@ -76,12 +82,31 @@ bool preludeIsCurrent(const std::string& kitDir) {
     return listed > 0;
 }
 
+std::vector<std::string> charsetOptions(const std::string& source) {
+    std::string text;
+    if (!readFile(source, text)) return {};
+    switch (platform::detectEncoding(text.data(), text.size())) {
+    // Code page 1252 text is compiled as it always was: read without conversion,
+    // every byte of a literal stays the byte it is, also the five the code page
+    // leaves unassigned, for which the compiler's converter has no character.
+    case platform::SourceEncoding::Ascii:
+    case platform::SourceEncoding::Cp1252: return {};
+    case platform::SourceEncoding::Utf8:
+    case platform::SourceEncoding::Utf8WithBom: return {"-finput-charset=UTF-8", executionCharsetOptions()[0]};
+    }
+    return {};
+}
+
+std::vector<std::string> executionCharsetOptions() { return {"-fexec-charset=CP1252"}; }
+
 std::vector<std::string> preludeOptions(const std::string& kitDir, const std::string& source) {
+    const bool cp1252 = !charsetOptions(source).empty();
+    const char* header = cp1252 ? kPreludeHeaderCp1252 : kPreludeHeader;
     std::string prelude;
-    if (!readFile(kitDir + kPreludeHeader, prelude) || prelude.empty() || !beginsWith(source, prelude) ||
-        !preludeIsCurrent(kitDir))
+    if (!readFile(kitDir + header, prelude) || prelude.empty() || !beginsWith(source, prelude) ||
+        !preludeIsCurrent(kitDir, cp1252 ? kPreludeCompiledCp1252 : kPreludeCompiled))
         return {};
-    return {"-include", kitDir + kPreludeHeader};
+    return {"-include", kitDir + header};
 }
 
 }  // namespace kit

@@ -80,32 +80,52 @@ std::vector<std::string> prerequisites(const std::string& rule) {
     return files;
 }
 
+// The two compiled preludes: for programs of ASCII text, and for those with
+// letters beyond it, which are compiled with an execution character set of their own.
+struct Variant {
+    const char* header;
+    const char* compiled;
+    std::vector<std::string> options;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2 || std::string(argv[1]).back() != '/') fail("usage: make_prelude <kit directory>/");
     const std::string kit = argv[1];
-    const std::string header = kit + kit::kPreludeHeader;
+    const Variant variants[] = {{kit::kPreludeHeader, kit::kPreludeCompiled, {}},
+                                {kit::kPreludeHeaderCp1252, kit::kPreludeCompiledCp1252, kit::executionCharsetOptions()}};
     const std::string compiled = kit + kit::kPreludeCompiled;
 
     std::string includes = generatedIncludes();
     if (includes.empty()) fail("the generated programs begin with no include line");
-    std::vector<std::string> args = kit::compilerOptions();
     std::string options;
-    for (const std::string& arg : args) options += arg + "\n";
+    for (const Variant& variant : variants) {
+        for (const std::string& arg : kit::compilerOptions()) options += arg + "\n";
+        for (const std::string& arg : variant.options) options += arg + "\n";
+    }
     // Nothing to do when the same lines were precompiled with the same options and
     // no file they were compiled from has changed since (a change to the
     // translator rebuilds this program, seldom its include lines).
     const std::string optionsFile = kit + "prelude.h.options";
-    if (readFile(header) == includes && readFile(optionsFile) == options && kit::preludeIsCurrent(kit)) return 0;
-    // Left untouched when unchanged, so that it stays older than what was compiled from it.
-    if (readFile(header) != includes) writeFile(header, includes);
+    bool current = readFile(optionsFile) == options;
+    for (const Variant& variant : variants)
+        current = current && readFile(kit + variant.header) == includes && kit::preludeIsCurrent(kit, variant.compiled);
+    if (current) return 0;
 
-    // Written beside and renamed, so that bcc32.exe never sees half a file.
-    const std::string partial = compiled + ".part", partialRule = kit + "prelude.h.d.part";
-    args.insert(args.end(), {"-I" + kit + "include", "-x", "c++-header", header, "-o", partial,
-                             "-MD", "-MF", partialRule, "-MT", compiled});
-    if (platform::runProgram(args[0], args) != 0) fail("the compiler could not precompile " + header);
+    const std::string partialRule = kit + "prelude.h.d.part";
+    for (const Variant& variant : variants) {
+        const std::string header = kit + variant.header;
+        // Left untouched when unchanged, so that it stays older than what was compiled from it.
+        if (readFile(header) != includes) writeFile(header, includes);
+        // Written beside and renamed, so that bcc32.exe never sees half a file.
+        std::vector<std::string> args = kit::compilerOptions();
+        args.insert(args.end(), variant.options.begin(), variant.options.end());
+        args.insert(args.end(), {"-I" + kit + "include", "-x", "c++-header", header, "-o", kit + variant.compiled + ".part"});
+        // Both are compiled from the same files: the first lists them.
+        if (&variant == &variants[0]) args.insert(args.end(), {"-MD", "-MF", partialRule, "-MT", compiled});
+        if (platform::runProgram(args[0], args) != 0) fail("the compiler could not precompile " + header);
+    }
     writeFile(optionsFile, options);
 
     // For bcc32.exe every file, the kit's own relative to the kit so that the list
@@ -113,13 +133,17 @@ int main(int argc, char** argv) {
     std::string list, rule = compiled + ":";
     for (const std::string& file : prerequisites(readFile(partialRule))) {
         list += (file.compare(0, kit.size(), kit) == 0 ? file.substr(kit.size()) : file) + "\n";
-        if (file == header) continue;
+        if (file == kit + kit::kPreludeHeader) continue;
         rule += " \\\n ";
         for (char c : file) rule += c == ' ' ? std::string("\\ ") : c == '$' ? std::string("$$") : std::string(1, c);
     }
     writeFile(kit + kit::kPreludeDependencies, list);
     writeFile(kit + "prelude.h.d", rule + "\n");
     std::remove(partialRule.c_str());
-    if (std::rename(partial.c_str(), compiled.c_str()) != 0) fail("cannot write " + compiled);
+    // The one that bcc32.exe's build depends on last.
+    for (size_t i = std::size(variants); i-- > 0;) {
+        const std::string target = kit + variants[i].compiled;
+        if (std::rename((target + ".part").c_str(), target.c_str()) != 0) fail("cannot write " + target);
+    }
     return 0;
 }

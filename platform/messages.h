@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/encoding.h"  // cp1252ToUtf8
+
 namespace platform {
 
 // Reads the locale from the environment; call once at program start.
@@ -13,7 +15,6 @@ bool consoleIsUtf8();
 
 // `cp1252` converted to the console's encoding.
 std::string consoleText(const std::string& cp1252);
-std::string cp1252ToUtf8(const std::string& cp1252);
 
 // Writes text that is already in the console's encoding to standard output and flushes.
 void printRaw(const std::string& text);

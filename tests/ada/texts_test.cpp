@@ -458,6 +458,10 @@ INSTANTIATE_TEST_SUITE_P(Groupings, AdaExpressions, testing::Values(
     ExprRow{"RealLiteralPoint", "3.", "3.0"},
     ExprRow{"Verdadero", "verdadero y falso", "True and False"},
     ExprRow{"StringWithTab", "\"a\tb\"", "\"a\" & Character'Val(9) & \"b\""},
+    // A Character alone would be no String.
+    ExprRow{"StringOfOneTab", "\"\t\"", "\"\" & Character'Val(9)"},
+    // Read as code page 1252, the file keeps its bytes in literals.
+    ExprRow{"StringWithEuroSign", "\"5\x80\"", "\"5\x80\""},
     ExprRow{"Longitud", "longitud(s)", "String'(s(1..Index(s, To_Set(character'val(0))) - 1))'Length"},
     ExprRow{"LongitudLiteral", "longitud(\"hola\")", "String'(\"hola\")'Length"},
     ExprRow{"CarWraps", "car(a)", "character'Val((a) mod 256)"},

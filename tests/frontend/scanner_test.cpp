@@ -180,6 +180,25 @@ INSTANTIATE_TEST_SUITE_P(LineEnds, ScannerTable, testing::Values(
     ScanCase{"\t a \t", "IDENT a | EOF"},
     ScanCase{"a\fb\vc", "IDENT a | INVALID \\x0c | IDENT b | INVALID \\x0b | IDENT c | EOF"}));
 
+// A source in UTF-8 (all of it valid, with a letter beyond ASCII or a byte-order
+// mark) is read as code page 1252 letters, one byte each; any other is read byte
+// by byte. A character the code page has not is error 104 on its line.
+INSTANTIATE_TEST_SUITE_P(Encodings, ScannerTable, testing::Values(
+    ScanCase{"'\xc3\xb1' \"a\xc3\xb1o\"", "CHAR_LIT \\xf1 | STRING_LIT a\\xf1o | EOF"},
+    ScanCase{"'\xe2\x82\xac' '\xc5\xb8'", "CHAR_LIT \\x80 | CHAR_LIT \\x9f | EOF"},
+    ScanCase{"a\n'\xc2\x81'", "error 104 @1"},  // a C1 control, also where the code page has no letter
+    ScanCase{"\xef\xbb\xbfx\n'\xc3\xb1'", "IDENT x | NEWLINE \\n @1 | CHAR_LIT \\xf1 @1 | EOF @1"},
+    ScanCase{"\xef\xbb\xbf\n\n''", "error 102 @2"},
+    ScanCase{"\xef\xbb\xbf" "a", "IDENT a | EOF"},
+    ScanCase{"'\xc3\xb1' '\xf1'", "error 102 @0"},  // not all UTF-8: "\xc3\xb1" is two letters
+    ScanCase{"'\xc3\xb1' // \xc3\n\"\xc3\xb1\"", "error 102 @0"},
+    ScanCase{"ca\xc3\xb1" "a", "IDENT ca | INVALID \\xf1 | IDENT a | EOF"},
+    ScanCase{"a\r\n\"\xe6\xb1\x89\"", "error 104 @1"},
+    ScanCase{"/* \xc3\xb1\n\n \xf0\x9f\x99\x82 */", "error 104 @2"},
+    ScanCase{"x // \xe2\x86\x92", "error 104 @0"},
+    ScanCase{"a \xc2\x80", "error 104 @0"},
+    ScanCase{"\xed\xa0\x80 \xc0\xaf", "INVALID \\xed | INVALID \\xa0 | INVALID \\x80 | INVALID \\xc0 | INVALID \\xaf | EOF"}));
+
 // Every keyword of the language, in any letter case.
 TEST(Scanner, RecognisesEveryKeywordInAnyCase) {
     const std::pair<const char*, int> keywords[] = {

@@ -106,20 +106,38 @@ const char kProgram[] =
     "fin\n";
 
 TEST_F(Prelude, TheBuiltKitsPreludeIsTakenByBcc32AndByTheCompiler) {
-    const std::string source = dir + "/programa.cpp";
-    writeFile(source, generated(kProgram));
-    ASSERT_EQ(readFile(source).rfind(readFile(kKit + "prelude.h"), 0), 0u);
-    std::vector<std::string> options = kit::preludeOptions(kKit, source);
-    ASSERT_FALSE(options.empty());
+    // A UTF-8 text with letters beyond ASCII has its own execution character
+    // set, and with it its own compiled prelude; code page 1252 text compiles as
+    // ASCII text does.
+    struct Case {
+        const char* what;
+        std::string program;
+        const char* compiled;
+    };
+    const Case cases[] = {
+        {"ASCII", kProgram, "prelude.h.gch"},
+        {"UTF-8", "inicio\n   escriba \"a\xC3\xB1o \xE2\x82\xAC\"\nfin\n", "prelude1252.h.gch"},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBFinicio\n   escriba \"a\xC3\xB1o\"\nfin\n", "prelude1252.h.gch"},
+        {"code page 1252", "inicio\n   escriba \"a\xF1o \x80\x81\"\nfin\n", "prelude.h.gch"},
+    };
+    for (const Case& c : cases) {
+        const std::string source = dir + "/programa.cpp";
+        writeFile(source, generated(c.program));
+        ASSERT_NE(readFile(source).find(readFile(kKit + "prelude.h")), std::string::npos) << c.what;
+        std::vector<std::string> options = kit::preludeOptions(kKit, source);
+        ASSERT_FALSE(options.empty()) << c.what;
 
-    // The compiler, with the options bcc32.exe gives it, reads the compiled file.
-    std::vector<std::string> args = kit::compilerOptions();
-    args.push_back("-I" + kKit + "include");
-    args.insert(args.end(), options.begin(), options.end());
-    args.insert(args.end(), {"-H", "-fsyntax-only", "-x", "c++", source});
-    auto checked = runProgram(args);
-    ASSERT_EQ(checked.status, 0) << checked.output;
-    EXPECT_EQ(checked.output.rfind("! " + kKit + "prelude.h.gch\n", 0), 0u) << checked.output.substr(0, 300);
+        // The compiler, with the options bcc32.exe gives it, reads the compiled file.
+        std::vector<std::string> args = kit::compilerOptions();
+        for (const std::string& option : kit::charsetOptions(source)) args.push_back(option);
+        args.push_back("-I" + kKit + "include");
+        args.insert(args.end(), options.begin(), options.end());
+        args.insert(args.end(), {"-H", "-Winvalid-pch", "-fsyntax-only", "-x", "c++", source});
+        auto checked = runProgram(args);
+        ASSERT_EQ(checked.status, 0) << c.what << "\n" << checked.output;
+        EXPECT_EQ(checked.output.rfind("! " + kKit + c.compiled + "\n", 0), 0u) << c.what << "\n"
+                                                                              << checked.output.substr(0, 300);
+    }
 }
 
 TEST_F(Prelude, WithoutItOrRefusedByTheCompilerTheProgramIsTheSame) {
