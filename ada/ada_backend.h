@@ -108,6 +108,7 @@ public:
     // expressions, references and calls (ada_expressions.cpp)
     std::string literalText(int token, const std::string& lexeme) override;
     void negate(ExprResult& operand) override;
+    void noteEnteroArithmetic(const ExprResult& left, const ExprResult& right);
     void logicalNot(ExprResult& operand) override;
     void unaryPlus(ExprResult& operand) override;
     void power(ExprResult& left, const ExprResult& right) override;
@@ -215,6 +216,9 @@ private:
     bool usesTextFiles_ = false;    // Pseudo.Archivos
     bool usesRecordFiles_ = false;  // Pseudo.Archivos.Directos
     bool usesNumbers_ = false;      // Pseudo.Numeros
+    // Pseudo.Errores: an index, a division or entero arithmetic, whose check
+    // can fail while the program runs (set by const conversions too).
+    mutable bool checksCanFail_ = false;
     unsigned consoleReads_ = 0;     // Pseudo.Consola, a ConsoleRead set
 
     // The parts of the file.

@@ -207,6 +207,7 @@ std::string AdaBackend::contextClauses() const {
     else if (usesScreen_) text += "with Pantalla; use Pantalla;\n";
     if (consoleReads_ != 0) text += "with Pseudo.Consola;\n";
     if (usesNumbers_) text += "with Pseudo.Numeros;\n";
+    if (checksCanFail_) text += "with Pseudo.Errores;\n";
     return text;
 }
 
