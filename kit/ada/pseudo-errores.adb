@@ -13,10 +13,8 @@ package body Pseudo.Errores is
      (Text'Length >= Start'Length
       and then Text (Text'First .. Text'First + Start'Length - 1) = Start);
 
-   --  "name.adb:12", the place of a check in a program. GNAT's own units and
-   --  the kit's are no place of the program's: a mistake found there is told
-   --  without a place.
-   function Is_Program_Place (Place : String) return Boolean is
+   --  "name.adb:12", the place of a check, as GNAT starts its message.
+   function Is_Place (Place : String) return Boolean is
       Colon : Natural := 0;
    begin
       for I in Place'Range loop
@@ -37,12 +35,17 @@ package body Pseudo.Errores is
             return False;
          end if;
       end loop;
-      return not (Starts_With (Place, "a-")
-                  or else Starts_With (Place, "g-")
-                  or else Starts_With (Place, "i-")
-                  or else Starts_With (Place, "s-")
-                  or else Starts_With (Place, "pseudo-"));
-   end Is_Program_Place;
+      return True;
+   end Is_Place;
+
+   --  GNAT's own units and the kit's are no place of the program's: a
+   --  mistake found there is told without a place.
+   function Is_Program_Place (Place : String) return Boolean is
+     (not (Starts_With (Place, "a-")
+           or else Starts_With (Place, "g-")
+           or else Starts_With (Place, "i-")
+           or else Starts_With (Place, "s-")
+           or else Starts_With (Place, "pseudo-")));
 
    --  What went wrong, in the words of the C++ build's lines where the
    --  mistake is the same.
@@ -76,11 +79,16 @@ package body Pseudo.Errores is
             exit;
          end if;
       end loop;
-      if Blank /= 0
-        and then Is_Program_Place (Message (Message'First .. Blank - 1))
+      if Blank /= 0 and then Is_Place (Message (Message'First .. Blank - 1))
       then
-         return Message (Message'First .. Blank - 1) & ", "
-           & What_Went_Wrong (Name, Message (Blank + 1 .. Message'Last));
+         declare
+            Place : constant String := Message (Message'First .. Blank - 1);
+            What  : constant String :=
+              What_Went_Wrong (Name, Message (Blank + 1 .. Message'Last));
+         begin
+            return (if Is_Program_Place (Place) then Place & ", " & What
+                    else What);
+         end;
       end if;
       return What_Went_Wrong (Name, Message);
    end Error_Line;
