@@ -173,8 +173,10 @@ void AdaBackend::subprogramEnd(const SubprogramSymbol& sub, const std::string& b
     const std::string& name = sub_.adaName;
     std::string list = params.empty() ? std::string() : "(" + joined(params, "; ") + ")";
     std::string head;
-    if (sub.isFunction()) head = "function " + name + list + " return " + parameterTypeName(*sub.resultType) + " is\n";
-    else head = "procedure " + name + list + " is\n";
+    if (sub.isFunction()) {
+        head = "function " + name + list + " return " + parameterTypeName(*sub.resultType) + " is\n";
+        checksCanFail_ = true;  // a function may end without retorne
+    } else head = "procedure " + name + list + " is\n";
     std::string text = head + copies + sub_.locals + "begin\n" + orNull(body, 1) + "end " + name + ";\n";
     subprograms_ += takePrerequisites() + text;
     sub_ = SubprogramState();

@@ -63,6 +63,10 @@ package body Pseudo.Errores is
          else
             return "valor fuera de lo permitido";
          end if;
+      elsif Name = "PROGRAM_ERROR"
+        and then Starts_With (Check, "missing return")
+      then
+         return "la funcion termino sin retorne";
       elsif Name = "STORAGE_ERROR" then
          return "memoria agotada";
       else

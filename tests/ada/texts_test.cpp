@@ -157,8 +157,11 @@ TEST(AdaSkeleton, ContextClausesFollowWhatTheProgramUses) {
          "with Ada.Integer_Text_IO; use Ada.Integer_Text_IO;\nwith Pantalla; use Pantalla;\n"
          "with Pseudo.Consola;\nwith Pseudo.Numeros;\n"},
         // Pseudo.Errores where a check of Ada can fail: an index, entero arithmetic
-        // on a variable, div and mod, a real made an entero.
+        // on a variable, div and mod, a real made an entero, a function that ends
+        // without retorne.
         {"arreglo[3] de caracter v\ninicio\nv[1] <- 'a'\nfin\n", "with Pseudo.Errores;\n"},
+        {"funcion f(): booleano\ninicio\nretorne verdadero\nfin\ninicio\nfin\n", "with Pseudo.Errores;\n"},
+        {"procedimiento p()\ninicio\nfin\ninicio\nllamar p\nfin\n", ""},
         {"entero a\ninicio\nescriba a + 1\nfin\n",
          "with Ada.Integer_Text_IO; use Ada.Integer_Text_IO;\nwith Pseudo.Errores;\n"},
         {"inicio\nescriba 7 mod 2 * 3\nfin\n", "with Ada.Integer_Text_IO; use Ada.Integer_Text_IO;\n"},

@@ -56,6 +56,12 @@ const char* const kProgram =
     "inicio\n"
     "   retorne t[i]\n"
     "fin\n"
+    "funcion sin_retorne(entero i): entero\n"
+    "inicio\n"
+    "   si i > 100 entonces\n"
+    "      retorne i\n"
+    "   fin si\n"
+    "fin\n"
     "inicio\n"
     "   lea elegido\n"
     "   cero <- 0\n"
@@ -110,6 +116,7 @@ const char* const kProgram =
     "       k <- k * k\n"
     "   22: k <- menor\n"
     "       k <- -k\n"
+    "   23: escriba sin_retorne(elegido)\n"
     "   fin caso\n"
     "   escriba \"despues\"\n"
     "fin\n";
@@ -146,6 +153,8 @@ const Mistake kMistakes[] = {
     {"sum too large", "20\n", "antes ", "\tk := k + elegido;", kTooLarge},
     {"product too large", "21\n", "antes ", "\tk := k * k;", kTooLarge},
     {"minus the smallest entero", "22\n", "antes ", "\tk := (-k);", kTooLarge},
+    // GNAT names the function's last statement.
+    {"function that ends without retorne", "23\n", "antes ", "\tif i > 100 then", "la funcion termino sin retorne"},
     // No mistake: the edges of each range, the smallest entero mod -1, which is
     // 0, and div -1. The line left open gets its end when the program ends.
     {"edges of the ranges", "14\n", "antes 0ad00-7-4despues\n", nullptr, ""},

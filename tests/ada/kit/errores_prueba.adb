@@ -41,6 +41,9 @@ begin
                   "stack overflow or erroneous memory access"),
       "memoria agotada", "deep recursion");
    Check_Equal (Error_Line ("PROGRAM_ERROR", "suma.adb:20 missing return"),
+                "suma.adb:20, la funcion termino sin retorne",
+                "a function without retorne");
+   Check_Equal (Error_Line ("PROGRAM_ERROR", "suma.adb:20 finalize raised"),
                 "suma.adb:20, error inesperado", "another exception");
    Check_Equal (Error_Line ("ADA.IO_EXCEPTIONS.END_ERROR", "a-tigeli.adb:96"),
                 "error inesperado", "no check");
