@@ -160,8 +160,8 @@ TEST(AdaSkeleton, ContextClausesFollowWhatTheProgramUses) {
         // on a variable, div and mod, a real made an entero, a function that ends
         // without retorne.
         {"arreglo[3] de caracter v\ninicio\nv[1] <- 'a'\nfin\n", "with Pseudo.Errores;\n"},
-        {"funcion f(): booleano\ninicio\nretorne verdadero\nfin\ninicio\nfin\n", "with Pseudo.Errores;\n"},
-        {"procedimiento p()\ninicio\nfin\ninicio\nllamar p\nfin\n", ""},
+        {"funcion f(caracter c): caracter\ninicio\nretorne c\nfin\ninicio\nfin\n", "with Pseudo.Errores;\n"},
+        {"procedimiento p(caracter c)\ninicio\nfin\ninicio\nllamar p('a')\nfin\n", ""},
         {"entero a\ninicio\nescriba a + 1\nfin\n",
          "with Ada.Integer_Text_IO; use Ada.Integer_Text_IO;\nwith Pseudo.Errores;\n"},
         {"inicio\nescriba 7 mod 2 * 3\nfin\n", "with Ada.Integer_Text_IO; use Ada.Integer_Text_IO;\n"},
