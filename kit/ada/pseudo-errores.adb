@@ -1,6 +1,5 @@
 with Ada.Exceptions;
 with Ada.Text_IO;
-with GNAT.Exception_Actions;
 with GNAT.OS_Lib;
 with Interfaces.C_Streams;
 with Pseudo.Pantalla;
@@ -101,6 +100,20 @@ package body Pseudo.Errores is
      return Interfaces.C_Streams.int
      with Import, Convention => C, External_Name => "isatty";
 
+   --  The procedure that GNAT calls for an exception that nothing handles,
+   --  before the stack is unwound: what GNAT.Exception_Actions sets with
+   --  Register_Global_Unhandled_Action, set here without that unit, so that a
+   --  program may be called like its files (g-excact.adb).
+   type Exception_Action is
+     access procedure (Occurrence : Exception_Occurrence);
+   pragma Favor_Top_Level (Exception_Action);
+
+   Unhandled_Action : Exception_Action;
+   pragma Import
+     (Ada, Unhandled_Action,
+      "__gnat_exception_actions_global_unhandled_action");
+   pragma Atomic (Unhandled_Action);
+
    procedure Stop (Occurrence : Exception_Occurrence);
 
    procedure Stop (Occurrence : Exception_Occurrence) is
@@ -129,5 +142,5 @@ package body Pseudo.Errores is
    end Stop;
 
 begin
-   GNAT.Exception_Actions.Register_Global_Unhandled_Action (Stop'Access);
+   Unhandled_Action := Stop'Access;
 end Pseudo.Errores;
