@@ -209,6 +209,9 @@ private:
     std::string asInteger(const ExprResult& value) const;
     std::string argumentText(const ExprResult& arg, const ParamEntry& param, const SubprogramSymbol& sub);
 
+    // Entero arithmetic whose check can fail (Pseudo.Errores).
+    void noteEnteroArithmetic(const ExprResult& left, const ExprResult& right);
+
     // What is known about designators (variable references).
     bool isAnonymousArray(const std::string& designator) const;
     bool hasDynamicStorage(const std::string& designator, const TypeDescriptor& type) const;
@@ -228,6 +231,10 @@ private:
     bool usesTextFiles_ = false;    // Pseudo.Archivos
     bool usesRecordFiles_ = false;  // Pseudo.Archivos.Directos
     bool usesNumbers_ = false;      // Pseudo.Numeros
+    // Pseudo.Errores: an index, a division, entero arithmetic, a real made an
+    // entero or a function, whose check can fail while the program runs (set
+    // by const conversions too).
+    mutable bool checksCanFail_ = false;
     unsigned consoleReads_ = 0;     // Pseudo.Consola, a ConsoleRead set
     unsigned consoleWrites_ = 0;    // Pseudo.Consola, a ConsoleWrite set
 

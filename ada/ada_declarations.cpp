@@ -187,8 +187,10 @@ void AdaBackend::subprogramEnd(const SubprogramSymbol& sub, const std::string& b
     const std::string& name = sub_.adaName;
     std::string list = params.empty() ? std::string() : "(" + joined(params, "; ") + ")";
     std::string head;
-    if (sub.isFunction()) head = "function " + name + list + " return " + parameterTypeName(*sub.resultType) + " is\n";
-    else head = "procedure " + name + list + " is\n";
+    if (sub.isFunction()) {
+        head = "function " + name + list + " return " + parameterTypeName(*sub.resultType) + " is\n";
+        checksCanFail_ = true;  // a function may end without retorne
+    } else head = "procedure " + name + list + " is\n";
     std::string text = head + copies + sub_.locals + "begin\n" + orNull(body, 1) + "end " + name + ";\n";
     subprograms_ += takePrerequisites() + text;
     sub_ = SubprogramState();
@@ -221,6 +223,7 @@ std::string AdaBackend::contextClauses() const {
     else if (usesScreen_) text += "with Pantalla; use Pantalla;\n";
     if (consoleReads_ != 0 || consoleWrites_ != 0) text += "with Pseudo.Consola;\n";
     if (usesNumbers_) text += "with Pseudo.Numeros;\n";
+    if (checksCanFail_) text += "with Pseudo.Errores;\n";
     return text;
 }
 

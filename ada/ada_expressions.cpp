@@ -88,7 +88,7 @@ std::string AdaBackend::valueText(const ExprResult& value) const {
 
 std::string AdaBackend::convertedValue(const ExprResult& value, const TypeDescriptor& target) const {
     int to = resolved(target).kind, from = value.type.kind;
-    if (to == TY_ENTERO && from == TY_REAL) return "Integer(Float'Truncation(" + value.text + "))";
+    if (to == TY_ENTERO && from == TY_REAL) return asInteger(value);
     if (to == TY_REAL && from == TY_ENTERO) return "Float(" + value.text + ")";
     return valueText(value);
 }
@@ -100,7 +100,9 @@ std::string AdaBackend::numericToFloat(const ExprResult& value) const {
 // A number as an Integer, as C converts it where an int is expected.
 std::string AdaBackend::asInteger(const ExprResult& value) const {
     switch (value.type.kind) {
-    case TY_REAL: return "Integer(Float'Truncation(" + value.text + "))";
+    case TY_REAL:
+        checksCanFail_ = true;  // a real too large for an Integer
+        return "Integer(Float'Truncation(" + value.text + "))";
     case TY_CARACTER: return "Character'Pos(" + valueText(value) + ")";
     case TY_BOOLEANO: return "Boolean'Pos(" + value.text + ")";
     default: return value.binding > B_SIMPLE ? paren(valueText(value)) : valueText(value);
@@ -124,6 +126,7 @@ std::string AdaBackend::literalText(int token, const std::string& lexeme) {
 }
 
 void AdaBackend::negate(ExprResult& operand) {
+    if (operand.type.kind == TY_ENTERO && !operand.isLiteral) checksCanFail_ = true;  // -Integer'First
     if (operand.precedence == 1 && operand.binding == B_PRIMARY) {
         operand.text = "(-" + operand.text + ")";
     } else {
@@ -145,12 +148,25 @@ void AdaBackend::logicalNot(ExprResult& operand) {
 
 void AdaBackend::unaryPlus(ExprResult&) {}
 
+// Arithmetic on enteros may overflow, except between numbers, which GNAT
+// computes as it compiles (and refuses when the result overflows).
+void AdaBackend::noteEnteroArithmetic(const ExprResult& left, const ExprResult& right) {
+    auto isNumber = [](const ExprResult& e) {
+        std::string text = e.text;
+        for (size_t at; (at = text.find(" rem ")) != std::string::npos;) text.erase(at, 4);
+        return text.find_first_not_of("0123456789 +-*/()") == std::string::npos;
+    };
+    if (left.type.kind == TY_ENTERO && right.type.kind == TY_ENTERO && !(isNumber(left) && isNumber(right)))
+        checksCanFail_ = true;
+}
+
 // a ^ b: "**" between primaries for an entero exponent that is a literal (and
 // for a real base); the kit's power where Ada's "**" would refuse the exponent
 // (a negative entero, any real).
 void AdaBackend::power(ExprResult& left, const ExprResult& right) {
     std::string l = left.binding > B_PRIMARY ? paren(left.text) : left.text;
     std::string r = right.binding > B_PRIMARY ? paren(right.text) : right.text;
+    noteEnteroArithmetic(left, right);
     if (right.type.kind == TY_REAL) {
         usesNumbers_ = true;
         left.text = "Pseudo.Numeros.Potencia(" + numericToFloat(left) + ", " + right.text + ")";
@@ -199,6 +215,10 @@ void AdaBackend::multiplicative(const std::string& op, ExprResult& left, ExprRes
             return;
         } else {
             // div truncates as in C; mod keeps the sign of the dividend, as C's %.
+            noteEnteroArithmetic(left, right);
+            // A divisor of 0 fails even between numbers.
+            if (op != "*" && !(right.isLiteral && right.text.find_first_not_of('0') != std::string::npos))
+                checksCanFail_ = true;
             std::string aop = op == "div" ? "/" : op == "mod" ? "rem" : "*";
             left.text = l + " " + aop + " " + grouped;
         }
@@ -235,6 +255,7 @@ void AdaBackend::additive(const std::string& op, ExprResult& left, ExprResult ri
         left.binding = B_PRIMARY;
         return;
     }
+    noteEnteroArithmetic(left, right);
     if (kind == TY_ENTERO && rkind == TY_REAL) left.text = "Float(" + l + ") " + op + " " + grouped;
     else if (kind == TY_REAL && rkind == TY_ENTERO) left.text = l + " " + op + " Float(" + r + ")";
     else left.text = l + " " + op + " " + grouped;
@@ -267,6 +288,7 @@ void AdaBackend::relational(const std::string& op, ExprResult& left, const ExprR
 // v[i, j] -> v(i, j): Ada's arrays start at 1 as the source's do; a real index
 // is cut towards zero, as C converts it.
 void AdaBackend::indexGroup(VarRef& ref, const std::vector<ExprResult>& indexes) {
+    checksCanFail_ = true;
     ref.text += "(";
     for (size_t i = 0; i < indexes.size(); ++i) {
         if (i > 0) ref.text += ", ";

@@ -250,15 +250,17 @@ std::string AdaBackend::repeatStatement(int depth, const std::string& body, cons
 
 // para is a loop on an ordinary variable: the body may assign it, the end is
 // evaluated at every turn and the variable keeps its last value afterwards, so
-// it is written as the assignments and the test it stands for.
+// it is written as the assignments and the test it stands for. At the largest
+// Integer the count stops, where one more would overflow.
 std::string AdaBackend::forStatement(int depth, const VarRef& var, const ExprResult& from, const ExprResult& to,
                                      const std::string& body) {
     noteWrite(var.text);
     const std::string I = ind(depth);
+    const std::string I1 = ind(depth + 1);
     const std::string& V = var.text;
     std::string test = to.type.kind == TY_REAL ? "Float(" + V + ") <= " + valueText(to) : V + " <= " + asInteger(to);
-    return I + V + " := " + asInteger(from) + ";\n" + I + "while " + test + " loop\n" + body + ind(depth + 1) + V +
-           " := " + V + " + 1;\n" + I + "end loop;\n";
+    return I + V + " := " + asInteger(from) + ";\n" + I + "while " + test + " loop\n" + body + I1 + "exit when " + V +
+           " = Integer'Last;\n" + I1 + V + " := " + V + " + 1;\n" + I + "end loop;\n";
 }
 
 std::string AdaBackend::readConsole(int depth, const VarRef& target) {

@@ -1,3 +1,4 @@
+with GNAT.OS_Lib;
 with Pseudo.Consola;
 
 package body Pseudo.Archivos is
@@ -348,7 +349,12 @@ package body Pseudo.Archivos is
    procedure Open (File : in out Record_File; Mode : Open_Mode; Name : String)
    is
    begin
-      if Mode = In_File then
+      --  A folder opens for reading on this system, but no record can be
+      --  read from it and it is never at its end: a reading loop would not
+      --  stop. It stays closed, and reads as empty.
+      if GNAT.OS_Lib.Is_Directory (Name) then
+         File.Stream := NULL_Stream;
+      elsif Mode = In_File then
          File.Stream := Open_Stream (Name, "rb");
       else
          File.Stream := Open_Stream (Name, "r+b");

@@ -93,7 +93,8 @@ package Pseudo.Archivos is
    type Record_File is private;
 
    --  Opens the named file: In_File to read it; any other mode to read and
-   --  write it, created when it does not exist and kept when it does.
+   --  write it, created when it does not exist and kept when it does. A
+   --  folder is not opened.
    procedure Open (File : in out Record_File; Mode : Open_Mode; Name : String);
 
    --  Closes the file; closing a closed file does nothing.

@@ -80,12 +80,18 @@ package body Pseudo.Pantalla is
      new Ada.Finalization.Limited_Controlled with null record;
    overriding procedure Finalize (Guard : in out Console_Guard);
 
-   overriding procedure Finalize (Guard : in out Console_Guard) is
-      pragma Unreferenced (Guard);
+   procedure Restore_Colors is
    begin
       if Colors_Changed then
          Write_Escape ("[0m");
+         Colors_Changed := False;
       end if;
+   end Restore_Colors;
+
+   overriding procedure Finalize (Guard : in out Console_Guard) is
+      pragma Unreferenced (Guard);
+   begin
+      Restore_Colors;
    end Finalize;
 
    Guard : Console_Guard;

@@ -31,4 +31,8 @@ package Pseudo.Pantalla is
    --  Pending output is shown first.
    function Get_Key return Character;
 
+   --  Gives the terminal back its plain colours when the program changed
+   --  them; the program's end does it too.
+   procedure Restore_Colors;
+
 end Pseudo.Pantalla;

@@ -7,6 +7,7 @@
 --     Pseudo.Archivos.Directos  files of records (archivo de T)
 --     Pseudo.Numeros            y and o on enteros, powers
 --     Pseudo.Pantalla           the screen and keys (as Pantalla)
+--     Pseudo.Errores            the end of a program that makes a mistake
 --
 --  The programs name the screen Pantalla, a renaming of Pseudo.Pantalla.
 

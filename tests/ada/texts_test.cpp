@@ -186,6 +186,21 @@ TEST(AdaSkeleton, ContextClausesFollowWhatTheProgramUses) {
         {"entero a\ninicio\nlea a\nllamar limpiar_pantalla\na <- a y 1\nfin\n",
          "with Ada.Integer_Text_IO; use Ada.Integer_Text_IO;\nwith Pantalla; use Pantalla;\n"
          "with Pseudo.Consola;\nwith Pseudo.Numeros;\n"},
+        // Pseudo.Errores where a check of Ada can fail: an index, entero arithmetic
+        // on a variable, div and mod, a real made an entero, a function that ends
+        // without retorne.
+        {"arreglo[3] de caracter v\ninicio\nv[1] <- 'a'\nfin\n", "with Pseudo.Errores;\n"},
+        {"funcion f(caracter c): caracter\ninicio\nretorne c\nfin\ninicio\nfin\n", "with Pseudo.Errores;\n"},
+        {"procedimiento p(caracter c)\ninicio\nfin\ninicio\nllamar p('a')\nfin\n", ""},
+        {"entero a\ninicio\nescriba a + 1\nfin\n",
+         "with Ada.Integer_Text_IO; use Ada.Integer_Text_IO;\nwith Pseudo.Errores;\n"},
+        {"inicio\nescriba 7 mod 2 * 3\nfin\n", "with Ada.Integer_Text_IO; use Ada.Integer_Text_IO;\n"},
+        {"inicio\nescriba 7 div 0\nfin\n",
+         "with Ada.Integer_Text_IO; use Ada.Integer_Text_IO;\nwith Pseudo.Errores;\n"},
+        {"real x\ninicio\nescriba car(x)\nfin\n",
+         "with Ada.Float_Text_IO; use Ada.Float_Text_IO;\nwith Pseudo.Errores;\n"},
+        {"entero a\nreal x\ninicio\nx <- a\nescriba -x, x * a, a / 2\nfin\n",
+         "with Ada.Integer_Text_IO; use Ada.Integer_Text_IO;\nwith Ada.Float_Text_IO; use Ada.Float_Text_IO;\n"},
     };
     for (const Case& c : cases) {
         adatest::Translation t = translateAda(c.source);
@@ -343,9 +358,9 @@ INSTANTIATE_TEST_SUITE_P(Control, AdaStatements, testing::Values(
     // The loop variable is an ordinary variable: the body may change it and it
     // keeps its last value, so para is the assignments and the test it stands for.
     STMT("Para", "para i <- 1 hasta n haga\na <- a + i\nfin para",
-         "\ti := 1;\n\twhile i <= n loop\n\t\ta := a + i;\n\t\ti := i + 1;\n\tend loop;\n"),
+         "\ti := 1;\n\twhile i <= n loop\n\t\ta := a + i;\n\t\texit when i = Integer'Last;\n\t\ti := i + 1;\n\tend loop;\n"),
     STMT("ParaOnElement", "para v[1] <- x hasta x * 2 haga\nfin para",
-         "\tv(1) := Integer(Float'Truncation(x));\n\twhile Float(v(1)) <= x * Float(2) loop\n\t\tv(1) := v(1) + 1;\n\tend loop;\n"),
+         "\tv(1) := Integer(Float'Truncation(x));\n\twhile Float(v(1)) <= x * Float(2) loop\n\t\texit when v(1) = Integer'Last;\n\t\tv(1) := v(1) + 1;\n\tend loop;\n"),
     STMT("Caso", "caso letra\n'a' -> 'z', 'A': a <- 1\nsino : a <- 2\nfin caso",
          "\tcase letra is\n\t\twhen 'a' .. 'z'|'A' =>\n\t\t\ta := 1;\n\t\twhen others =>\n\t\t\ta := 2;\n\tend case;\n"),
     STMT("CasoEndsWithOthers", "caso a\n1 -> 5: n <- 1\n7:\nfin caso",

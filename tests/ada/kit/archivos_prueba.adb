@@ -1,6 +1,7 @@
 --  Pseudo.Archivos and Pseudo.Archivos.Directos: text files with one value
 --  per line, files of records, and files that are not open.
 
+with Ada.Directories;
 with Ada.Streams.Stream_IO;
 with Checks; use Checks;
 with Pseudo.Archivos; use Pseudo.Archivos;
@@ -131,6 +132,16 @@ procedure Archivos_Prueba is
       Close (F);
       Open (F, In_File, "no_existe.dat");
       Check_Equal (Index (F), 0, "a file that cannot be opened is closed");
+
+      --  A folder is no file of records: it stays closed and reads as empty,
+      --  in every mode.
+      Ada.Directories.Create_Path ("carpeta");
+      for Mode in Open_Mode loop
+         Open (F, Mode, "carpeta");
+         Check (End_Of_File (F), "a folder is at its end");
+         Check_Equal (Size (F), 0, "a folder holds no records");
+         Check_Equal (Index (F), 0, "a folder stays closed");
+      end loop;
    end Record_Files;
 
    procedure Records_And_Conversions is

@@ -1,0 +1,146 @@
+with Ada.Exceptions;
+with Ada.Text_IO;
+with GNAT.OS_Lib;
+with Interfaces.C_Streams;
+with Pseudo.Pantalla;
+
+package body Pseudo.Errores is
+
+   use Ada.Exceptions;
+
+   function Starts_With (Text, Start : String) return Boolean is
+     (Text'Length >= Start'Length
+      and then Text (Text'First .. Text'First + Start'Length - 1) = Start);
+
+   --  "name.adb:12", the place of a check, as GNAT starts its message.
+   function Is_Place (Place : String) return Boolean is
+      Colon : Natural := 0;
+   begin
+      for I in Place'Range loop
+         if Place (I) = ':' then
+            Colon := I;
+            exit;
+         end if;
+      end loop;
+      if Colon = 0
+        or else Colon = Place'Last
+        or else Colon - Place'First < 5
+        or else Place (Colon - 4 .. Colon - 1) /= ".adb"
+      then
+         return False;
+      end if;
+      for C of Place (Colon + 1 .. Place'Last) loop
+         if C not in '0' .. '9' then
+            return False;
+         end if;
+      end loop;
+      return True;
+   end Is_Place;
+
+   --  GNAT's own units and the kit's are no place of the program's: a
+   --  mistake found there is told without a place.
+   function Is_Program_Place (Place : String) return Boolean is
+     (not (Starts_With (Place, "a-")
+           or else Starts_With (Place, "g-")
+           or else Starts_With (Place, "i-")
+           or else Starts_With (Place, "s-")
+           or else Starts_With (Place, "pseudo-")));
+
+   --  What went wrong, in the words of the C++ build's lines where the
+   --  mistake is the same.
+   function What_Went_Wrong (Name, Check : String) return String is
+   begin
+      if Name = "CONSTRAINT_ERROR" then
+         if Starts_With (Check, "index check failed") then
+            return "indice fuera de rango";
+         elsif Starts_With (Check, "divide by zero") then
+            return "division por cero";
+         elsif Starts_With (Check, "overflow check failed") then
+            return "el resultado no cabe en un entero";
+         elsif Starts_With (Check, "range check failed") then
+            return "el valor no cabe en un entero";
+         else
+            return "valor fuera de lo permitido";
+         end if;
+      elsif Name = "PROGRAM_ERROR"
+        and then Starts_With (Check, "missing return")
+      then
+         return "la funcion termino sin retorne";
+      elsif Name = "STORAGE_ERROR" then
+         return "memoria agotada";
+      else
+         return "error inesperado";
+      end if;
+   end What_Went_Wrong;
+
+   function Error_Line (Name, Message : String) return String is
+      Blank : Natural := 0;
+   begin
+      for I in Message'Range loop
+         if Message (I) = ' ' then
+            Blank := I;
+            exit;
+         end if;
+      end loop;
+      if Blank /= 0 and then Is_Place (Message (Message'First .. Blank - 1))
+      then
+         declare
+            Place : constant String := Message (Message'First .. Blank - 1);
+            What  : constant String :=
+              What_Went_Wrong (Name, Message (Blank + 1 .. Message'Last));
+         begin
+            return (if Is_Program_Place (Place) then Place & ", " & What
+                    else What);
+         end;
+      end if;
+      return What_Went_Wrong (Name, Message);
+   end Error_Line;
+
+   function C_Isatty (Fd : Interfaces.C_Streams.int)
+     return Interfaces.C_Streams.int
+     with Import, Convention => C, External_Name => "isatty";
+
+   --  The procedure that GNAT calls for an exception that nothing handles,
+   --  before the stack is unwound: what GNAT.Exception_Actions sets with
+   --  Register_Global_Unhandled_Action, set here without that unit, so that a
+   --  program may be called like its files (g-excact.adb).
+   type Exception_Action is
+     access procedure (Occurrence : Exception_Occurrence);
+   pragma Favor_Top_Level (Exception_Action);
+
+   Unhandled_Action : Exception_Action;
+   pragma Import
+     (Ada, Unhandled_Action,
+      "__gnat_exception_actions_global_unhandled_action");
+   pragma Atomic (Unhandled_Action);
+
+   procedure Stop (Occurrence : Exception_Occurrence);
+
+   procedure Stop (Occurrence : Exception_Occurrence) is
+      use Ada.Text_IO;
+      Line      : constant String :=
+        Error_Line (Exception_Name (Occurrence),
+                    Exception_Message (Occurrence));
+      Line_Open : constant Boolean := Col (Standard_Output) > 1;
+      Ignored   : Interfaces.C_Streams.int;
+   begin
+      --  Everything the program wrote comes first, in the terminal's own
+      --  colours.
+      Pseudo.Pantalla.Restore_Colors;
+      Flush (Standard_Output);
+      Ignored :=
+        Interfaces.C_Streams.fflush (Interfaces.C_Streams.NULL_Stream);
+      --  On a terminal the line starts on a line of its own.
+      if Line_Open and then C_Isatty (1) /= 0 and then C_Isatty (2) /= 0 then
+         New_Line (Standard_Error);
+      end if;
+      Put_Line (Standard_Error, "Error de ejecucion, " & Line);
+      Flush (Standard_Error);
+      --  The program stops in the middle of a statement: nothing of an
+      --  ordinary end runs.
+      GNAT.OS_Lib.OS_Exit (1);
+   end Stop;
+
+begin
+   Unhandled_Action := Stop'Access;
+end Pseudo.Errores;

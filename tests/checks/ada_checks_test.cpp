@@ -1,0 +1,271 @@
+// The mistakes of checks_test.cpp in the Ada build: the program translated by
+// pseudoada and built with the README's gnatmake command and the kit's Ada
+// units. GNAT finds each mistake; the kit's Pseudo.Errores writes out
+// everything the program had written, then one Spanish line on standard error
+// naming the line of the generated .adb and the mistake, and ends the program
+// with status 1. Each row runs one mistake, its standard output going to a
+// file; the rows without a mistake must end as they always did.
+
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::RunResult;
+using testsupport::TempDir;
+
+std::vector<std::string> environment() {
+    const char* path = std::getenv("PATH");
+    return {std::string("PATH=") + (path ? path : "/usr/bin:/bin"), "LANG=C"};
+}
+
+// One mistake in each branch of the caso; the number typed picks the branch.
+// Every branch first writes "antes " (without a line end) and a line to the
+// text file bitacora.txt.
+const char* const kProgram =
+    "registro Ficha\n"
+    "   cadena[10] nombre\n"
+    "   arreglo[3] de entero notas\n"
+    "fin registro\n"
+    "tipo Fichero es archivo de Ficha\n"
+    "tipo Texto es archivo secuencial\n"
+    "arreglo[5] de entero v\n"
+    "arreglo[2, 3] de real m\n"
+    "Ficha ficha\n"
+    "Fichero f\n"
+    "Texto bitacora\n"
+    "cadena[4] s\n"
+    "entero elegido, k, cero, menos_uno, menor, leidos\n"
+    "real x\n"
+    "procedimiento poner(var arreglo[5] de entero w, entero i)\n"
+    "inicio\n"
+    "   w[i] <- 1\n"
+    "fin\n"
+    "funcion letra(cadena[4] t, entero i): caracter\n"
+    "inicio\n"
+    "   retorne t[i]\n"
+    "fin\n"
+    "funcion sin_retorne(entero i): entero\n"
+    "inicio\n"
+    "   si i > 100 entonces\n"
+    "      retorne i\n"
+    "   fin si\n"
+    "fin\n"
+    "inicio\n"
+    "   lea elegido\n"
+    "   cero <- 0\n"
+    "   menos_uno <- -1\n"
+    "   menor <- -2147483647 - 1\n"
+    "   s <- \"abcd\"\n"
+    "   abrir \"bitacora.txt\" como bitacora para escritura\n"
+    "   escribir bitacora, elegido\n"
+    "   escriba \"antes \"\n"
+    "   caso elegido\n"
+    "   1: k <- 6\n"
+    "      v[k] <- 1\n"
+    "   2: k <- 0\n"
+    "      escriba v[k]\n"
+    "   3: k <- 4\n"
+    "      m[2, k] <- 1.5\n"
+    "   4: k <- 4\n"
+    "      ficha.notas[k] <- 7\n"
+    "   5: llamar poner(v, 6)\n"
+    "   6: k <- 5\n"
+    "      s[k] <- 'x'\n"
+    "   7: escriba letra(s, 0)\n"
+    "   8: x <- 6.5\n"
+    "      escriba v[x]\n"
+    "   9: escriba 7 div cero\n"
+    "   10: escriba 7 mod cero\n"
+    "   11: escriba menor div menos_uno\n"
+    "   12: x <- 3.0e10\n"
+    "       k <- x\n"
+    "   13: k <- 5\n"
+    "       repita\n"
+    "          k <- k + 1\n"
+    "       hasta v[k] > 100\n"
+    "   14: escriba v[1] + v[5], s[1], s[4], ficha.notas[3], menor mod menos_uno, 7 div menos_uno, longitud(s) div menos_uno\n"
+    "   15: para k <- 2147483645 hasta 2147483647 haga\n"
+    "          escriba k, \" \"\n"
+    "       fin para\n"
+    "   16: abrir \"carpeta\" como f para lectura\n"
+    "       leidos <- 0\n"
+    "       mientras no fda(f) haga\n"
+    "          leer f, ficha\n"
+    "          leidos <- leidos + 1\n"
+    "       fin mientras\n"
+    "       escriba \"leidos \", leidos\n"
+    "   17: escriba v[longitud(s) + 2]\n"
+    "   18: escriba longitud(s) mod cero\n"
+    "   19: k <- 6\n"
+    "       s[k] <- 'y'\n"
+    "   20: k <- 2147483647\n"
+    "       k <- k + elegido\n"
+    "   21: k <- 65536\n"
+    "       k <- k * k\n"
+    "   22: k <- menor\n"
+    "       k <- -k\n"
+    "   23: escriba sin_retorne(elegido)\n"
+    "   fin caso\n"
+    "   escriba \"despues\"\n"
+    "fin\n";
+
+struct Mistake {
+    const char* name;
+    const char* input;
+    const char* output;     // standard output, kept before the error line
+    const char* statement;  // the Ada text of the failing line; nullptr when the program ends well
+    const char* what;       // the end of the error line
+};
+
+constexpr const char* kIndex = "indice fuera de rango";
+constexpr const char* kZero = "division por cero";
+constexpr const char* kTooLarge = "el resultado no cabe en un entero";
+
+const Mistake kMistakes[] = {
+    {"index above", "1\n", "antes ", "\tv(k) := 1;", kIndex},
+    {"index below", "2\n", "antes ", "\tPut(v(k), 0);", kIndex},
+    {"second dimension", "3\n", "antes ", "\tm(2, k) := 1.5;", kIndex},
+    {"record field", "4\n", "antes ", "\tficha_2.notas(k) := 7;", kIndex},
+    {"var parameter", "5\n", "antes ", "\tw(i) := 1;", kIndex},
+    {"cadena index", "19\n", "antes ", "\ts(k) := 'y';", kIndex},
+    {"cadena parameter", "7\n", "antes ", "\treturn (t(i));", kIndex},
+    {"real index", "8\n", "antes ", "\tPut(v(Integer(Float'Truncation(x))), 0);", kIndex},
+    {"div by zero", "9\n", "antes ", "\tPut(7 / cero, 0);", kZero},
+    {"mod by zero", "10\n", "antes ", "\tPut(7 rem cero, 0);", kZero},
+    {"smallest entero div -1", "11\n", "antes ", "\tPut(menor / menos_uno, 0);", kTooLarge},
+    // GNAT checks a real made an Integer as it checks an overflow.
+    {"real too large for an entero", "12\n", "antes ", "\tk := Integer(Float'Truncation(x));", kTooLarge},
+    {"condition of a repita", "13\n", "antes ", "\texit when v(k) > 100;", kIndex},
+    {"index that calls a function", "17\n", "antes ", "\tPut(v(String'(", kIndex},
+    {"mod of a call by zero", "18\n", "antes ", "'Length rem cero, 0);", kZero},
+    {"sum too large", "20\n", "antes ", "\tk := k + elegido;", kTooLarge},
+    {"product too large", "21\n", "antes ", "\tk := k * k;", kTooLarge},
+    {"minus the smallest entero", "22\n", "antes ", "\tk := (-k);", kTooLarge},
+    // GNAT names the function's last statement.
+    {"function that ends without retorne", "23\n", "antes ", "\tif i > 100 then", "la funcion termino sin retorne"},
+    // No mistake: the edges of each range, the smallest entero mod -1, which is
+    // 0, and div -1. The line left open gets its end when the program ends.
+    {"edges of the ranges", "14\n", "antes 0ad00-7-4despues\n", nullptr, ""},
+    {"loop up to the largest entero", "15\n", "antes 2147483645 2147483646 2147483647 despues\n", nullptr, ""},
+    {"record file on a folder", "16\n", "antes leidos 0despues\n", nullptr, ""},
+    // A cadena keeps one character more than its declared length, for the
+    // character of value 0 after the text: the index just past the length is
+    // inside the Ada string, and the mistake goes unnoticed in this build.
+    {"cadena index on the place of the final 0", "6\n", "antes despues\n", nullptr, ""},
+};
+
+// The number of the one line of `text` that contains `statement`, from 1 as
+// GNAT counts; 0 when no line or more than one does.
+int lineOf(const std::string& text, const std::string& statement) {
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0, found = 0;
+    for (int n = 1; std::getline(lines, line); ++n) {
+        if (line.find(statement) == std::string::npos) continue;
+        if (found++ > 0) return 0;
+        number = n;
+    }
+    return number;
+}
+
+// Runs `exe` in a fresh folder with a folder named "carpeta" beside it, under a
+// time limit (a program that hangs ends with status 124); `log` gets the text
+// file the program wrote.
+RunResult run(const std::string& exe, const std::string& input, std::string* log) {
+    TempDir work;
+    fs::create_directory(work / "carpeta");
+    RunResult r = testsupport::runProgram("/usr/bin/timeout", {"20", exe}, environment(), work.path(), input);
+    *log = testsupport::readFile(work / "bitacora.txt");
+    return r;
+}
+
+// Runs `exe` in `dir` on a new pseudo-terminal with `input` typed; what the
+// terminal showed.
+std::string onTerminal(const std::string& exe, const std::string& dir, const std::string& input) {
+    int terminal = -1;
+    pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (child == 0) {
+        if (chdir(dir.c_str()) == 0) execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (child < 0 || write(terminal, input.data(), input.size()) < 0) return "<no terminal>";
+    std::string shown;
+    char buffer[512];
+    ssize_t n;
+    while ((n = read(terminal, buffer, sizeof buffer)) > 0) shown.append(buffer, static_cast<size_t>(n));
+    close(terminal);
+    waitpid(child, nullptr, 0);
+    return shown;
+}
+
+TEST(AdaRunTimeErrors, MistakesEndWithTheirLineAfterTheOutputSoFar) {
+    TempDir dir;
+    testsupport::writeFile(dir / "errores.txt", kProgram);
+    RunResult translated = testsupport::runProgram(PSEUDOADA_PATH, {dir / "errores.txt"}, environment(), dir.path());
+    ASSERT_EQ(translated.exitStatus, 0) << translated.out;
+    RunResult built = testsupport::runProgram(
+        GNATMAKE_PATH, {"-q", "-eI1", "-o", "errores", "-I" ADA_KIT_DIR, "errores.adb"}, environment(), dir.path());
+    const std::string ada = testsupport::readFile(dir / "errores.adb");
+    ASSERT_EQ(built.exitStatus, 0) << built.out << built.err << ada;
+    for (const Mistake& m : kMistakes) {
+        SCOPED_TRACE(m.name);
+        std::string error;
+        if (m.statement != nullptr) {
+            int line = lineOf(ada, m.statement);
+            ASSERT_NE(line, 0) << "no single line holds " << m.statement << "\n" << ada;
+            error = "Error de ejecucion, errores.adb:" + std::to_string(line) + ", " + m.what + "\n";
+        }
+        std::string log;
+        RunResult r = run(dir / "errores", m.input, &log);
+        EXPECT_EQ(r.out, m.output);
+        EXPECT_EQ(r.err, error);
+        EXPECT_EQ(r.exitStatus, m.statement != nullptr ? 1 : 0);
+        // The program's files are written out too.
+        EXPECT_EQ(log, m.input);
+    }
+    // On a terminal the line starts on a line of its own.
+    std::string shown = onTerminal(dir / "errores", dir.path(), "1\n");
+    const std::string end = "antes \r\nError de ejecucion, errores.adb:" +
+                            std::to_string(lineOf(ada, kMistakes[0].statement)) + ", indice fuera de rango\r\n";
+    EXPECT_TRUE(shown.size() >= end.size() && shown.compare(shown.size() - end.size(), end.size(), end) == 0)
+        << shown;
+}
+
+// A program that changed the screen's colours gives the terminal its plain ones
+// back before the line.
+TEST(AdaRunTimeErrors, ColoursAreGivenBackOnATerminal) {
+    TempDir dir;
+    testsupport::writeFile(dir / "colores.txt",
+                           "entero cero\n"
+                           "inicio\n"
+                           "   llamar color_texto(4)\n"
+                           "   escriba \"rojo\"\n"
+                           "   escriba 1 div cero\n"
+                           "fin\n");
+    RunResult translated = testsupport::runProgram(PSEUDOADA_PATH, {dir / "colores.txt"}, environment(), dir.path());
+    ASSERT_EQ(translated.exitStatus, 0) << translated.out;
+    const std::string ada = testsupport::readFile(dir / "colores.adb");
+    EXPECT_NE(ada.find("\nwith Pseudo.Errores;\n"), std::string::npos) << ada;
+    RunResult built = testsupport::runProgram(
+        GNATMAKE_PATH, {"-q", "-eI1", "-o", "colores", "-I" ADA_KIT_DIR, "colores.adb"}, environment(), dir.path());
+    ASSERT_EQ(built.exitStatus, 0) << built.out << built.err << ada;
+    std::string shown = onTerminal(dir / "colores", dir.path(), "");
+    const std::string end = "rojo\x1b[0m\r\nError de ejecucion, colores.adb:" +
+                            std::to_string(lineOf(ada, "\tPut(1 / cero, 0);")) + ", division por cero\r\n";
+    EXPECT_TRUE(shown.size() >= end.size() && shown.compare(shown.size() - end.size(), end.size(), end) == 0)
+        << shown;
+}
+
+}  // namespace
