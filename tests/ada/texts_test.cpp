@@ -198,7 +198,7 @@ TEST(AdaSkeleton, ContextClausesFollowWhatTheProgramUses) {
         {"inicio\nescriba 7 div 0\nfin\n",
          "with Ada.Integer_Text_IO; use Ada.Integer_Text_IO;\nwith Pseudo.Errores;\n"},
         {"real x\ninicio\nescriba car(x)\nfin\n",
-         "with Ada.Float_Text_IO; use Ada.Float_Text_IO;\nwith Pseudo.Errores;\n"},
+         "with Ada.Float_Text_IO; use Ada.Float_Text_IO;\nwith Pseudo.Consola;\nwith Pseudo.Errores;\n"},
         {"entero a\nreal x\ninicio\nx <- a\nescriba -x, x * a, a / 2\nfin\n",
          "with Ada.Integer_Text_IO; use Ada.Integer_Text_IO;\nwith Ada.Float_Text_IO; use Ada.Float_Text_IO;\n"},
     };
