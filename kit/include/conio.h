@@ -15,6 +15,7 @@
 
 #ifdef __cplusplus
 #include <iostream>
+#include <type_traits>
 #endif
 
 #ifdef __cplusplus
@@ -68,6 +69,21 @@ private:
     char* variable_;
     unsigned long variableSize_;
     bool copyBack_;
+};
+
+/* The result of a funcion whose type is an arreglo (a C++ function cannot return
+   an array): Arreglo<int[3]> holds a copy of the array given in retorne and
+   stands for a pointer to its first element where the result is used, as the
+   array itself would (memmove(t, f(), ...), an arreglo argument). */
+template <class Array> class Arreglo {
+public:
+    using Element = typename std::remove_extent<Array>::type;
+    Arreglo(const Element* source) { memcpy(data_, source, sizeof data_); }
+    operator Element*() { return data_; }
+    operator const Element*() const { return data_; }
+
+private:
+    Array data_;
 };
 
 /* Standard input as lea reads it (generated programs write cin, which names

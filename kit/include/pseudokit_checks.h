@@ -1,6 +1,7 @@
 /* The checks that programs built by pseudoexe make as they run: an index within
    the range of its arreglo or cadena, a div or mod whose divisor is not 0, a real
-   that fits in the entero it becomes. A failed check writes out everything the
+   that fits in the entero it becomes, an entero sum, difference, product, power
+   or negation whose result fits in an entero. A failed check writes out everything the
    program had written, then one line on standard error,
        Error de ejecucion, Linea=<source line>, <what went wrong>
    and ends the program with status 1. The source line counts from 0, as the
@@ -53,6 +54,36 @@ __attribute__((always_inline)) inline int checkedIndex(T index, long long last, 
 }
 __attribute__((always_inline)) inline int checkedDiv(int a, int b, int line) { return __pseudokit_div(a, b, line); }
 __attribute__((always_inline)) inline int checkedMod(int a, int b, int line) { return __pseudokit_mod(a, b, line); }
+
+/* a op b on enteros whose result does not fit (op as the source writes it:
+   + - * ^), and -a. */
+[[noreturn]] void enteroOverflow(int a, char op, int b, int line);
+[[noreturn]] void negationOverflow(int a, int line);
+
+/* Entero arithmetic that stops the program when the result does not fit: a
+   passing check is the operation and one jump on the processor's overflow flag. */
+__attribute__((always_inline)) inline int checkedAdd(int a, int b, int line) {
+    int result;
+    if (__builtin_add_overflow(a, b, &result)) enteroOverflow(a, '+', b, line);
+    return result;
+}
+__attribute__((always_inline)) inline int checkedSubtract(int a, int b, int line) {
+    int result;
+    if (__builtin_sub_overflow(a, b, &result)) enteroOverflow(a, '-', b, line);
+    return result;
+}
+__attribute__((always_inline)) inline int checkedMultiply(int a, int b, int line) {
+    int result;
+    if (__builtin_mul_overflow(a, b, &result)) enteroOverflow(a, '*', b, line);
+    return result;
+}
+__attribute__((always_inline)) inline int checkedNegate(int a, int line) {
+    int result;
+    if (__builtin_sub_overflow(0, a, &result)) negationOverflow(a, line);
+    return result;
+}
+/* a ^ b on enteros, computed as the unchecked (int)pow(a, b) is. */
+int checkedPower(int a, int b, int line);
 
 /* A real made an entero: cut toward zero when it fits. */
 template <class T> __attribute__((always_inline)) inline int checkedEntero(T value, int line) {

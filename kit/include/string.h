@@ -39,11 +39,26 @@ template <class A, class B> inline int compareTexts(const A& a, const B& b) {
 }
 /* strncpy, also when a cadena is assigned to itself (s <- s), where the C
    function's two ranges would overlap. */
-inline char* copyText(char* target, const char* source, size_t count) {
+inline char* copyChars(char* target, const char* source, size_t count) {
     if (target != source) return (strncpy)(target, source, count);
     const size_t length = strnlen(target, count);
     memset(target + length, 0, count - length);
     return target;
+}
+/* Into a char array (a cadena variable, field or element) the copy also clears
+   the rest of the array: a cadena holds what was assigned to it, and a letter
+   later written past that text (s[3] <- 'x' after s <- "ab") ends the text there
+   instead of bringing back the letters of an earlier, longer value. */
+template <class Target> inline char* copyText(Target&& target, const char* source, size_t count) {
+    using Plain = std::remove_reference_t<Target>;
+    if constexpr (std::is_array_v<Plain>) {
+        constexpr size_t size = std::extent_v<Plain>;
+        copyChars(target, source, count < size ? count : size);
+        if (count < size) memset(target + count, 0, size - count);
+        return target;
+    } else {
+        return copyChars(target, source, count);
+    }
 }
 }  // namespace __pseudokit
 inline int strnicmp(const char* a, const char* b, size_t count) { return strncasecmp(a, b, count); }
