@@ -77,6 +77,7 @@ std::string messageTemplate(int code) {
     case ERR_LITERAL_NOT_CLOSED: return "Literal sin cerrar antes del fin de linea";
     case ERR_BAD_CHAR_LITERAL: return "Un literal de caracter debe tener exactamente un caracter";
     case ERR_NESTING_TOO_DEEP: return "Anidamiento demasiado profundo";
+    case ERR_VARIABLE_PASSED_TWICE: return "La variable %s se pasa a dos par\xe1metros por referencia";
     default: return "";
     }
 }

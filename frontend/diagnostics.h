@@ -19,6 +19,7 @@ enum ExtraError : int {
     ERR_LITERAL_NOT_CLOSED = 101,
     ERR_BAD_CHAR_LITERAL = 102,
     ERR_NESTING_TOO_DEEP = 103,
+    ERR_VARIABLE_PASSED_TWICE = 104,
 };
 
 // The message template of any error code (code page 1252).

@@ -244,8 +244,14 @@ CallArguments Parser::parseArguments(const SubprogramSymbol& sub) {
     CallArguments args;
     args.results.reserve(sub.params.size());
     size_t count = 0;
+    // The variables given to var parameters of a simple type (entero, real,
+    // caracter, booleano), by their text: one variable given to two of them
+    // would be two names of the same number inside the subprogram.
+    std::vector<std::pair<std::string, std::string>> simpleVarArguments;
     if (startsArgument(token_)) {
         for (;;) {
+            const int argumentStart = token_;
+            const std::string firstName = argumentStart == TK_IDENT ? scanner_.lexeme : std::string();
             ExprResult arg = parseExpression();
             ++count;
             if (count <= sub.params.size()) {
@@ -255,6 +261,11 @@ CallArguments Parser::parseArguments(const SubprogramSymbol& sub) {
                 // A var parameter is the variable itself, so its numbers must be of the
                 // parameter's kind: an entero variable cannot stand for a real one.
                 if (param.byReference && !sameNumberKinds(arg.type, param.type)) error(30);
+                if (param.byReference && isKind(arg.type, {TY_ENTERO, TY_REAL, TY_CARACTER, TY_BOOLEANO})) {
+                    for (const auto& earlier : simpleVarArguments)
+                        if (earlier.first == arg.text) error(ERR_VARIABLE_PASSED_TWICE, earlier.second);
+                    simpleVarArguments.emplace_back(arg.text, firstName);
+                }
                 backend_.appendArgument(args, arg, param, sub);
                 args.results.push_back(std::move(arg));
             }

@@ -46,18 +46,22 @@ namespace __pseudokit {
 
 /* A cadena variable given to a cadena parameter declared longer than it: the
    callee gets a buffer of the parameter's size that holds the variable's text,
-   so that it never writes past the variable. For a var parameter the text is
-   copied back, cut to the variable's size, when the call's statement ends. */
+   so that it never writes past the variable. For a var parameter a text the
+   callee assigns is cut to the variable's size at once (see copyChars in
+   string.h), and the text is copied back when the call's statement ends. */
 template <unsigned long Size> class CadenaArgument {
 public:
     CadenaArgument(char* variable, unsigned long variableSize, bool copyBack)
         : variable_(variable), variableSize_(variableSize), copyBack_(copyBack) {
         strncpy(buffer_, variable, variableSize);
         buffer_[variableSize - 1] = '\0';
+        if (copyBack_ && shorterCadenaCount < sizeof shorterCadenas / sizeof shorterCadenas[0])
+            shorterCadenas[shorterCadenaCount++] = {buffer_, variableSize};
     }
     CadenaArgument(const CadenaArgument&) = delete;
     CadenaArgument& operator=(const CadenaArgument&) = delete;
     ~CadenaArgument() {
+        if (shorterCadenaCount > 0 && shorterCadenas[shorterCadenaCount - 1].buffer == buffer_) --shorterCadenaCount;
         if (!copyBack_) return;
         strncpy(variable_, buffer_, variableSize_);
         variable_[variableSize_ - 1] = '\0';
