@@ -108,7 +108,7 @@ std::string Translator::literalText(int token, const std::string& lexeme) {
 void Translator::negate(ExprResult& operand) {
     if (checks_ && operand.type.kind == TY_ENTERO && !operand.isLiteral) {
         // Stops the program where the result does not fit: -(-2147483648).
-        operand.text = enteroCheck("checkedNegate(", operand.text, "");
+        operand.text = enteroCheck("__pseudokit_neg(", operand.text, "");
         return;
     }
     if (operand.precedence == 1 && !(operand.text.size() && operand.text[0] == '-') && operand.binding <= B_UNARY) {
@@ -135,7 +135,7 @@ void Translator::unaryPlus(ExprResult&) {}
 void Translator::power(ExprResult& left, const ExprResult& right) {
     bool bothEntero = left.type.kind == TY_ENTERO && right.type.kind == TY_ENTERO;
     if (checks_ && bothEntero) {
-        left.text = enteroCheck("checkedPower(", left.text, right.text);
+        left.text = enteroCheck("__pseudokit::checkedPower(", left.text, right.text);
         left.binding = B_OPERAND;
         left.precedence = 1;
         return;
@@ -161,15 +161,17 @@ bool safeDivisor(const ExprResult& divisor) {
 
 // Whether evaluating the C++ text twice does what evaluating it once does: no
 // function is called in it (no name stands right before a "(") but the kit's
-// checks, which either give their value or stop the program.
+// checked entero arithmetic, which either gives its value or stops the program.
 bool callsNothing(const std::string& text) {
     auto partOfName = [](char c) { return isLetter(c) || isDigit(c) || c == '_' || c == ':'; };
-    static constexpr std::string_view kCheck = "__pseudokit::checked";
     for (size_t i = 1; i < text.size(); ++i) {
-        if (text[i] != '(' || !partOfName(text[i - 1]) || text[i - 1] == ':') continue;
+        if (text[i] != '(' || !partOfName(text[i - 1])) continue;
         size_t start = i;
         while (start > 0 && partOfName(text[start - 1])) --start;
-        if (text.compare(start, kCheck.size(), kCheck) != 0) return false;
+        std::string_view name(text.data() + start, i - start);
+        if (name != "__pseudokit_add" && name != "__pseudokit_sub" && name != "__pseudokit_mul" &&
+            name != "__pseudokit_neg")
+            return false;
     }
     return true;
 }
@@ -210,7 +212,7 @@ void Translator::multiplicative(const std::string& op, ExprResult& left, ExprRes
         return;
     }
     if (checks_ && kind == TY_ENTERO && rkind == TY_ENTERO && op == "*") {
-        left.text = enteroCheck("checkedMultiply(", left.text, right.text);
+        left.text = enteroCheck("__pseudokit_mul(", left.text, right.text);
         left.binding = B_OPERAND;
         left.precedence = 1;
         return;
@@ -254,7 +256,7 @@ void Translator::additive(const std::string& op, ExprResult& left, ExprResult ri
     const char o = op[0];
     if (checks_ && left.type.kind == TY_ENTERO && right.type.kind == TY_ENTERO && o != 'o') {
         // Stops the program where the sum or difference does not fit in an entero.
-        left.text = enteroCheck(o == '+' ? "checkedAdd(" : "checkedSubtract(", left.text, right.text);
+        left.text = enteroCheck(o == '+' ? "__pseudokit_add(" : "__pseudokit_sub(", left.text, right.text);
         left.binding = B_OPERAND;
         left.precedence = 1;
         return;
@@ -362,7 +364,7 @@ std::string Translator::checkedSubscript(const ExprResult& index, std::int64_t l
 // The kit's checked form of an entero operation: its operands (one for a
 // negation, `right` empty) and the line the operator stands on.
 std::string Translator::enteroCheck(const char* function, const std::string& left, const std::string& right) const {
-    std::string text = cat("__pseudokit::", function, left);
+    std::string text = cat(function, left);
     if (!right.empty()) append(text, ", ", right);
     append(text, ", ", std::to_string(parser_->constructLine()), ")");
     return text;

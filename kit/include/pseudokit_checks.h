@@ -22,6 +22,27 @@
     ((unsigned)(b) + 1u > 1u ? (a) / (b) : __pseudokit::divideByZeroOrMinusOne(a, b, line))
 #define __pseudokit_mod(a, b, line) ((unsigned)(b) + 1u > 1u ? (a) % (b) : __pseudokit::modByZeroOrMinusOne(b, line))
 
+/* Entero +, -, * and negation that stop the program where the result does not
+   fit. Each operand is evaluated once (the failure names their values), and a
+   passing check is the operation and one jump on the processor's overflow flag. */
+#define __pseudokit_arithmetic(overflows, a, op, b, line)                                         \
+    ({                                                                                              \
+        int __pseudokit_a = (a), __pseudokit_b = (b), __pseudokit_result;                          \
+        if (overflows(__pseudokit_a, __pseudokit_b, &__pseudokit_result))                          \
+            __pseudokit::enteroOverflow(__pseudokit_a, op, __pseudokit_b, line);                   \
+        __pseudokit_result;                                                                         \
+    })
+#define __pseudokit_add(a, b, line) __pseudokit_arithmetic(__builtin_add_overflow, a, '+', b, line)
+#define __pseudokit_sub(a, b, line) __pseudokit_arithmetic(__builtin_sub_overflow, a, '-', b, line)
+#define __pseudokit_mul(a, b, line) __pseudokit_arithmetic(__builtin_mul_overflow, a, '*', b, line)
+#define __pseudokit_neg(a, line)                                                                   \
+    ({                                                                                              \
+        int __pseudokit_a = (a), __pseudokit_result;                                               \
+        if (__builtin_sub_overflow(0, __pseudokit_a, &__pseudokit_result))                         \
+            __pseudokit::negationOverflow(__pseudokit_a, line);                                    \
+        __pseudokit_result;                                                                         \
+    })
+
 extern "C++" {
 
 namespace __pseudokit {
@@ -60,28 +81,6 @@ __attribute__((always_inline)) inline int checkedMod(int a, int b, int line) { r
 [[noreturn]] void enteroOverflow(int a, char op, int b, int line);
 [[noreturn]] void negationOverflow(int a, int line);
 
-/* Entero arithmetic that stops the program when the result does not fit: a
-   passing check is the operation and one jump on the processor's overflow flag. */
-__attribute__((always_inline)) inline int checkedAdd(int a, int b, int line) {
-    int result;
-    if (__builtin_add_overflow(a, b, &result)) enteroOverflow(a, '+', b, line);
-    return result;
-}
-__attribute__((always_inline)) inline int checkedSubtract(int a, int b, int line) {
-    int result;
-    if (__builtin_sub_overflow(a, b, &result)) enteroOverflow(a, '-', b, line);
-    return result;
-}
-__attribute__((always_inline)) inline int checkedMultiply(int a, int b, int line) {
-    int result;
-    if (__builtin_mul_overflow(a, b, &result)) enteroOverflow(a, '*', b, line);
-    return result;
-}
-__attribute__((always_inline)) inline int checkedNegate(int a, int line) {
-    int result;
-    if (__builtin_sub_overflow(0, a, &result)) negationOverflow(a, line);
-    return result;
-}
 /* a ^ b on enteros, computed as the unchecked (int)pow(a, b) is. */
 int checkedPower(int a, int b, int line);
 

@@ -283,11 +283,11 @@ TEST(CheckedText, ChecksOnlyWhatCanFail) {
     } rows[] = {
         {"v[1] <- v[5]", "\tv[0] = v[4];\n"},
         {"v[6] <- 0", "\tv[__pseudokit::checkedIndex(6, 5, 12, \"v\")] = 0;\n"},
-        {"v[a + 1] <- 0", "\tv[__pseudokit_index(__pseudokit::checkedAdd(a, 1, 12), 5, 12, \"v\")] = 0;\n"},
+        {"v[a + 1] <- 0", "\tv[__pseudokit_index(__pseudokit_add(a, 1, 12), 5, 12, \"v\")] = 0;\n"},
         {"\n\nr.notas[a] <- 0", "\tr.notas[__pseudokit_index(a, 3, 14, \"r.notas\")] = 0;\n"},
-        {"a <- a div 2 + a mod 10", "\ta = __pseudokit::checkedAdd(a / 2, a % 10, 12);\n"},
+        {"a <- a div 2 + a mod 10", "\ta = __pseudokit_add(a / 2, a % 10, 12);\n"},
         {"a <- a div b", "\ta = __pseudokit_div(a, b, 12);\n"},
-        {"a <- (a + 1) mod -1", "\ta = __pseudokit_mod(__pseudokit::checkedAdd(a, 1, 12), -1, 12);\n"},
+        {"a <- (a + 1) mod -1", "\ta = __pseudokit_mod(__pseudokit_add(a, 1, 12), -1, 12);\n"},
         // an operand that calls a function is evaluated once
         {"a <- v[f(a)]", "\ta = v[__pseudokit::checkedIndex(f(a), 5, 12, \"v\")];\n"},
         {"a <- f(a) div a", "\ta = __pseudokit::checkedDiv(f(a), a, 12);\n"},
@@ -295,9 +295,12 @@ TEST(CheckedText, ChecksOnlyWhatCanFail) {
         // entero +, -, *, ^ and negation stop where the result does not fit; reals
         // and literals need nothing
         {"a <- -a * (b - 1) ^ 2",
-         "\ta = __pseudokit::checkedMultiply(__pseudokit::checkedNegate(a, 12), "
-         "__pseudokit::checkedPower(__pseudokit::checkedSubtract(b, 1, 12), 2, 12), 12);\n"},
-        {"a <- -5 + b o 3", "\ta = __pseudokit::checkedAdd(-5, b, 12) | 3;\n"},
+         "\ta = __pseudokit_mul(__pseudokit_neg(a, 12), "
+         "__pseudokit::checkedPower(__pseudokit_sub(b, 1, 12), 2, 12), 12);\n"},
+        {"a <- -5 + b o 3", "\ta = __pseudokit_add(-5, b, 12) | 3;\n"},
+        // each operand is evaluated once, also one that calls a function
+        {"a <- f(a) * 2 - a", "\ta = __pseudokit_sub(__pseudokit_mul(f(a), 2, 12), a, 12);\n"},
+        {"a <- v[f(a) + 1]", "\ta = v[__pseudokit::checkedIndex(__pseudokit_add(f(a), 1, 12), 5, 12, \"v\")];\n"},
         {"x <- x * a - -x + 2 ^ 0.5", "\tx = x * a - -x + pow(2, 0.5);\n"},
     };
     for (const auto& row : rows) EXPECT_EQ(checkedBody(row.source), row.text) << row.source;
