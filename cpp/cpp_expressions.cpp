@@ -363,7 +363,18 @@ std::string Translator::checkedSubscript(const ExprResult& index, std::int64_t l
 
 // The kit's checked form of an entero operation: its operands (one for a
 // negation, `right` empty) and the line the operator stands on.
-std::string Translator::enteroCheck(const char* function, const std::string& left, const std::string& right) const {
+std::string Translator::enteroCheck(const char* macro, const std::string& left, const std::string& right) const {
+    // The kit's macros give the fastest passing checks, but the compiler slows
+    // down badly on them nested deep (a sum of a thousand terms): operands of
+    // some length go to the same checks as functions.
+    std::string_view function = macro;
+    if (left.size() + right.size() > 120 && function.substr(0, 12) == "__pseudokit_") {
+        std::string_view op = function.substr(12, 3);
+        function = op == "add" ? "__pseudokit::checkedAdd("
+                   : op == "sub" ? "__pseudokit::checkedSubtract("
+                   : op == "mul" ? "__pseudokit::checkedMultiply("
+                                 : "__pseudokit::checkedNegate(";
+    }
     std::string text = cat(function, left);
     if (!right.empty()) append(text, ", ", right);
     append(text, ", ", std::to_string(parser_->constructLine()), ")");

@@ -167,7 +167,7 @@ private:
     std::string typedRead(int depth, const std::string& file, const VarRef& target, const TypeDescriptor& element);
     // Checked forms (see the kit's pseudokit_checks.h).
     std::string checkedSubscript(const ExprResult& index, std::int64_t last, const std::string& name) const;
-    std::string enteroCheck(const char* function, const std::string& left, const std::string& right) const;
+    std::string enteroCheck(const char* macro, const std::string& left, const std::string& right) const;
     std::string checkedEntero(const std::string& realText) const;
 
     std::FILE* out_;

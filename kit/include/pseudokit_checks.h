@@ -81,6 +81,11 @@ __attribute__((always_inline)) inline int checkedMod(int a, int b, int line) { r
 [[noreturn]] void enteroOverflow(int a, char op, int b, int line);
 [[noreturn]] void negationOverflow(int a, int line);
 
+/* The same checks as functions, for operands too long to nest in the macros. */
+int checkedAdd(int a, int b, int line);
+int checkedSubtract(int a, int b, int line);
+int checkedMultiply(int a, int b, int line);
+int checkedNegate(int a, int line);
 /* a ^ b on enteros, computed as the unchecked (int)pow(a, b) is. */
 int checkedPower(int a, int b, int line);
 

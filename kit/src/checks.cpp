@@ -63,6 +63,11 @@ void enteroOverflow(int a, char op, int b, int line) {
 
 void negationOverflow(int a, int line) { stop(line, "el resultado de -%d no cabe en un entero", a); }
 
+int checkedAdd(int a, int b, int line) { return __pseudokit_add(a, b, line); }
+int checkedSubtract(int a, int b, int line) { return __pseudokit_sub(a, b, line); }
+int checkedMultiply(int a, int b, int line) { return __pseudokit_mul(a, b, line); }
+int checkedNegate(int a, int line) { return __pseudokit_neg(a, line); }
+
 int checkedPower(int a, int b, int line) {
     const double result = std::pow(static_cast<double>(a), static_cast<double>(b));
     if (!(result > -2147483649.0 && result < 2147483648.0)) enteroOverflow(a, '^', b, line);
