@@ -55,8 +55,16 @@ public:
         : variable_(variable), variableSize_(variableSize), copyBack_(copyBack) {
         strncpy(buffer_, variable, variableSize);
         buffer_[variableSize - 1] = '\0';
-        if (copyBack_ && shorterCadenaCount < sizeof shorterCadenas / sizeof shorterCadenas[0])
-            shorterCadenas[shorterCadenaCount++] = {buffer_, variableSize};
+        if (copyBack_ && shorterCadenaCount < sizeof shorterCadenas / sizeof shorterCadenas[0]) {
+            // A var parameter passed on holds what the variable it stands for holds.
+            unsigned long size = variableSize;
+            for (size_t i = shorterCadenaCount; i-- > 0;)
+                if (shorterCadenas[i].buffer == variable) {
+                    if (shorterCadenas[i].size < size) size = shorterCadenas[i].size;
+                    break;
+                }
+            shorterCadenas[shorterCadenaCount++] = {buffer_, size};
+        }
     }
     CadenaArgument(const CadenaArgument&) = delete;
     CadenaArgument& operator=(const CadenaArgument&) = delete;
