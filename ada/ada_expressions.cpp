@@ -276,6 +276,10 @@ void AdaBackend::concatenation(ExprResult& left, const ExprResult& right) {
 void AdaBackend::relational(const std::string& op, ExprResult& left, const ExprResult& right) {
     std::string aop = op == "<>" ? "/=" : op;
     std::string l = valueText(left), r = valueText(right);
+    // Two literals alone could be of any character or string type: the left one
+    // names its type ('a' < 'b' -> Character'('a') < 'b').
+    if (left.isLiteral && right.isLiteral && (l[0] == '\'' || l[0] == '"'))
+        l = (left.type.kind == TY_CARACTER ? "Character'(" : "String'(") + l + ")";
     if (left.binding > B_SIMPLE) l = paren(l);
     if (right.binding > B_SIMPLE) r = paren(r);
     if (left.type.kind == TY_ENTERO && right.type.kind == TY_REAL) l = "Float(" + left.text + ")";

@@ -171,6 +171,8 @@ void Translator::subprogramHeader(const SubprogramSymbol& sub, const std::vector
         cppTypeName(*sub.resultType, result, suffix);
         // A cadena result is returned as a string object: a char cannot hold the text.
         if (sub.resultType->kind == TY_CADENA) result = "string";
+        // An arreglo result travels in the kit's wrapper: a C++ function cannot return an array.
+        if (sub.resultType->kind == TY_ARREGLO) result = "__pseudokit::Arreglo<" + result + suffix + ">";
     }
     // A subprogram named like a C++ word is renamed as variables are (delete -> DELETE).
     const std::string& name = names_.ofSubprogram(sub.name);

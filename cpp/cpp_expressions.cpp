@@ -8,6 +8,8 @@
 #include "cpp/translator.h"
 #include "frontend/parser.h"
 
+#include <algorithm>
+
 namespace cpp {
 
 namespace {
@@ -20,10 +22,13 @@ enum Binding : int {
     B_ADD = 6,
     B_RELATION = 9,
     B_EQUALITY = 10,
-    B_BITAND = 11,
-    B_BITOR = 13,
-    B_AND = 14,
-    B_OR = 15,
+    // = or <> between numbers, caracteres or cadenas: C++ binds it as any
+    // equality, but unlike one between booleanos it does not regroup.
+    B_VALUE_EQUALITY = 11,
+    B_BITAND = 12,
+    B_BITOR = 14,
+    B_AND = 15,
+    B_OR = 16,
 };
 
 std::string paren(const std::string& text) { return "(" + text + ")"; }
@@ -74,17 +79,38 @@ std::string Translator::valueText(const ExprResult& value) {
     return value.text;
 }
 
+// An entero literal in plain decimal, as the source means it: 010 is ten (C++
+// would read an octal eight) and 1e2 a hundred (C++ would read a double).
+std::string Translator::decimalText(const std::string& lexeme) {
+    size_t e = lexeme.find_first_of("eE");
+    std::string digits = lexeme.substr(0, e);
+    size_t first = digits.find_first_not_of('0');
+    digits = first == std::string::npos ? "0" : digits.substr(first);
+    if (e != std::string::npos && digits != "0") {
+        // Beyond any entero already: the zeros stop at a width no entero reaches.
+        std::int64_t zeros = std::min<std::int64_t>(leadingInteger(lexeme.substr(e + 1)), 20);
+        digits.append(static_cast<size_t>(zeros), '0');
+    }
+    return digits;
+}
+
 std::string Translator::literalText(int token, const std::string& lexeme) {
     switch (token) {
     case TK_STRING_LIT: return doubled(doubled(lexeme, '\\'), '%');
     case TK_VERDADERO: return "1";
     case TK_FALSO: return "0";
+    case TK_INT_LIT: return decimalText(lexeme);
     default: return lexeme;
     }
 }
 
 // prefix "-": -a, or -(a) for a compound operand and for one that starts with "-"
 void Translator::negate(ExprResult& operand) {
+    if (checks_ && operand.type.kind == TY_ENTERO && !operand.isLiteral) {
+        // Stops the program where the result does not fit: -(-2147483648).
+        operand.text = enteroCheck("__pseudokit_neg(", operand.text, "");
+        return;
+    }
     if (operand.precedence == 1 && !(operand.text.size() && operand.text[0] == '-') && operand.binding <= B_UNARY) {
         operand.text = "-" + operand.text;
     } else {
@@ -108,6 +134,12 @@ void Translator::unaryPlus(ExprResult&) {}
 
 void Translator::power(ExprResult& left, const ExprResult& right) {
     bool bothEntero = left.type.kind == TY_ENTERO && right.type.kind == TY_ENTERO;
+    if (checks_ && bothEntero) {
+        left.text = enteroCheck("__pseudokit::checkedPower(", left.text, right.text);
+        left.binding = B_OPERAND;
+        left.precedence = 1;
+        return;
+    }
     left.text = (bothEntero ? "(int)pow(" : "pow(") + left.text + ", " + right.text + ")";
     left.binding = bothEntero ? B_UNARY : B_OPERAND;
     left.precedence = 1;
@@ -128,11 +160,18 @@ bool safeDivisor(const ExprResult& divisor) {
 }
 
 // Whether evaluating the C++ text twice does what evaluating it once does: no
-// function is called in it (no name stands right before a "(").
+// function is called in it (no name stands right before a "(") but the kit's
+// checked entero arithmetic, which either gives its value or stops the program.
 bool callsNothing(const std::string& text) {
+    auto partOfName = [](char c) { return isLetter(c) || isDigit(c) || c == '_' || c == ':'; };
     for (size_t i = 1; i < text.size(); ++i) {
-        char before = text[i - 1];
-        if (text[i] == '(' && (isLetter(before) || isDigit(before) || before == '_')) return false;
+        if (text[i] != '(' || !partOfName(text[i - 1])) continue;
+        size_t start = i;
+        while (start > 0 && partOfName(text[start - 1])) --start;
+        std::string_view name(text.data() + start, i - start);
+        if (name != "__pseudokit_add" && name != "__pseudokit_sub" && name != "__pseudokit_mul" &&
+            name != "__pseudokit_neg")
+            return false;
     }
     return true;
 }
@@ -172,6 +211,12 @@ void Translator::multiplicative(const std::string& op, ExprResult& left, ExprRes
         left.precedence = 2;
         return;
     }
+    if (checks_ && kind == TY_ENTERO && rkind == TY_ENTERO && op == "*") {
+        left.text = enteroCheck("__pseudokit_mul(", left.text, right.text);
+        left.binding = B_OPERAND;
+        left.precedence = 1;
+        return;
+    }
     if (kind == TY_BOOLEANO) {
         appendOperation(left, wrapL || lb > B_AND, " && ", r, rb >= B_AND);
         left.precedence = 5;
@@ -208,8 +253,15 @@ void Translator::multiplicative(const std::string& op, ExprResult& left, ExprRes
 void Translator::additive(const std::string& op, ExprResult& left, ExprResult right) {
     bool wrapL = left.precedence > 3;
     int lb = wrapL ? B_OPERAND : left.binding, rb = right.binding;
-    std::string r = std::move(right.text);
     const char o = op[0];
+    if (checks_ && left.type.kind == TY_ENTERO && right.type.kind == TY_ENTERO && o != 'o') {
+        // Stops the program where the sum or difference does not fit in an entero.
+        left.text = enteroCheck(o == '+' ? "__pseudokit_add(" : "__pseudokit_sub(", left.text, right.text);
+        left.binding = B_OPERAND;
+        left.precedence = 1;
+        return;
+    }
+    std::string r = std::move(right.text);
     if (right.precedence > 3 || (right.precedence == 3 && o == '-')) { r = paren(r); rb = B_OPERAND; }
 
     if (left.type.kind == TY_BOOLEANO) {
@@ -238,7 +290,10 @@ void Translator::concatenation(ExprResult& left, const ExprResult& right) {
         left.text += right.text;
         return;
     }
-    std::string rest = " + " + (right.isLiteral ? stringLiteral(right.text) : asString(right));
+    // A concatenation on the right keeps its parentheses: "a" + ("b" + s) would
+    // otherwise add two literals, which C++ cannot.
+    std::string rest = " + " + (right.isLiteral ? stringLiteral(right.text)
+                                : right.binding >= B_ADD ? paren(right.text) : asString(right));
     if (left.isLiteral) left.text = stringLiteral(left.text);
     else if (left.isVariable) left.text = asString(left);
     left.text += rest;
@@ -254,9 +309,11 @@ void Translator::relational(const std::string& op, ExprResult& left, const ExprR
         // Texts are compared by their characters, not by their addresses.
         left.text = cat("strcmp(", cString(left), ", ", cString(right), ") ", cop, " 0");
     } else {
-        // = and <> on booleanos are associative: p = (q = r) is (p = q) = r.
+        // = and <> on booleanos are associative: p = (q = r) is (p = q) = r; a
+        // comparison of other values on the right keeps its parentheses:
+        // p = (a = b) is not (p = a) = b. On the left C++ groups as the source does.
         bool wrapR = bind == B_EQUALITY ? right.binding > bind : right.binding >= bind;
-        bool wrapL = left.binding > bind;
+        bool wrapL = left.binding > (bind == B_EQUALITY ? B_VALUE_EQUALITY : bind);
         // A caracter literal stands as a C++ character literal, as in valueText.
         const std::string* l = &left.text;
         const std::string* r = &right.text;
@@ -266,7 +323,7 @@ void Translator::relational(const std::string& op, ExprResult& left, const ExprR
         left.text = cat(wrapL ? "(" : "", *l, wrapL ? ") " : " ", cop, wrapR ? " (" : " ", *r, wrapR ? ")" : "");
     }
     left.precedence = 4;
-    left.binding = bind;
+    left.binding = bind == B_EQUALITY && left.type.kind != TY_BOOLEANO ? B_VALUE_EQUALITY : bind;
 }
 
 void Translator::indexGroup(VarRef& ref, const std::vector<ExprResult>& indexes) {
@@ -302,6 +359,26 @@ std::string Translator::checkedSubscript(const ExprResult& index, std::int64_t l
     }
     return cat(macro ? "__pseudokit_index(" : "__pseudokit::checkedIndex(", value, ", ", std::to_string(last), ", ",
                std::to_string(parser_->constructLine()), ", \"", name, "\")");
+}
+
+// The kit's checked form of an entero operation: its operands (one for a
+// negation, `right` empty) and the line the operator stands on.
+std::string Translator::enteroCheck(const char* macro, const std::string& left, const std::string& right) const {
+    // The kit's macros give the fastest passing checks, but the compiler slows
+    // down badly on them nested deep (a sum of a thousand terms): operands of
+    // some length go to the same checks as functions.
+    std::string_view function = macro;
+    if (left.size() + right.size() > 120 && function.substr(0, 12) == "__pseudokit_") {
+        std::string_view op = function.substr(12, 3);
+        function = op == "add" ? "__pseudokit::checkedAdd("
+                   : op == "sub" ? "__pseudokit::checkedSubtract("
+                   : op == "mul" ? "__pseudokit::checkedMultiply("
+                                 : "__pseudokit::checkedNegate(";
+    }
+    std::string text = cat(function, left);
+    if (!right.empty()) append(text, ", ", right);
+    append(text, ", ", std::to_string(parser_->constructLine()), ")");
+    return text;
 }
 
 // A real made an entero, stopping the program when it does not fit.

@@ -81,7 +81,10 @@ std::string Translator::caseStatement(int depth, const VarRef& selector, const s
     const std::string_view I = tabs(depth);
     const std::string& V = selector.text;
     bool isChar = selector.type.kind == TY_CARACTER;
-    auto value = [&](const std::string& lexeme) { return isChar ? charLiteral(lexeme) : lexeme; };
+    bool isEntero = selector.type.kind == TY_ENTERO;
+    auto value = [&](const std::string& lexeme) {
+        return isChar ? charLiteral(lexeme) : isEntero ? decimalText(lexeme) : lexeme;
+    };
     std::string text;
     for (size_t g = 0; g < groups.size(); ++g) {
         append(text, I, g == 0 ? "if (" : "else if (");

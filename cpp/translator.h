@@ -163,6 +163,7 @@ public:
 
     // Text pieces shared by the statement and expression rules.
     static std::string charLiteral(const std::string& ch);     // 'x', escaped where C++ needs it
+    static std::string decimalText(const std::string& lexeme);  // an entero literal in plain decimal
     static std::string stringLiteral(const std::string& text); // "..." around a literal's text
     // A cadena value as a C string: the array, the quoted literal, or c_str() of a string object.
     static std::string cString(const ExprResult& value);
@@ -179,6 +180,7 @@ private:
     std::string typedRead(int depth, const std::string& file, const VarRef& target, const TypeDescriptor& element);
     // Checked forms (see the kit's pseudokit_checks.h).
     std::string checkedSubscript(const ExprResult& index, std::int64_t last, const std::string& name) const;
+    std::string enteroCheck(const char* macro, const std::string& left, const std::string& right) const;
     std::string checkedEntero(const std::string& realText) const;
 
     std::FILE* out_;

@@ -78,6 +78,7 @@ std::string messageTemplate(int code) {
     case ERR_BAD_CHAR_LITERAL: return "Un literal de caracter debe tener exactamente un caracter";
     case ERR_NESTING_TOO_DEEP: return "Anidamiento demasiado profundo";
     case ERR_UNMAPPABLE_CHARACTER: return "Caracter no admitido: no existe en la pagina de codigos 1252";
+    case ERR_VARIABLE_PASSED_TWICE: return "La variable %s se pasa a dos par\xe1metros por referencia";
     default: return "";
     }
 }

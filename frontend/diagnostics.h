@@ -20,6 +20,7 @@ enum ExtraError : int {
     ERR_BAD_CHAR_LITERAL = 102,
     ERR_NESTING_TOO_DEEP = 103,
     ERR_UNMAPPABLE_CHARACTER = 104,  // a UTF-8 source holds a character code page 1252 has not
+    ERR_VARIABLE_PASSED_TWICE = 105,  // one simple variable given to two var parameters of a call
 };
 
 // The message template of any error code (code page 1252).

@@ -40,6 +40,7 @@ public:
     bool compatible(const TypeDescriptor& a, const TypeDescriptor& b) const { return typesCompatible(a, b, symbols_); }
     TypeDescriptor resolved(const TypeDescriptor& t) const { return resolveNamedType(t, symbols_); }
     const TypeDescriptor& definition(const TypeDescriptor& t) const { return typeDefinition(t, symbols_); }
+    bool sameNumberKinds(const TypeDescriptor& a, const TypeDescriptor& b) const;
 
 private:
     // token plumbing

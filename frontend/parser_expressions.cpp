@@ -67,6 +67,7 @@ ExprResult Parser::parseAdditive() {
     while (token_ == TK_ADDOP || token_ == TK_O) {
         const std::string& op = operatorText(scanner_.lexeme);
         const char o = op[0];  // '+', '-' or 'o'
+        int opLine = scanner_.line;
         next();
         ExprResult right = parseMultiplicative();
         if (!compatible(acc.type, right.type)) error(17);
@@ -83,6 +84,7 @@ ExprResult Parser::parseAdditive() {
             acc.type.size += right.type.size - 1;
         } else {
             bool real = kind == TY_REAL || right.type.kind == TY_REAL;
+            constructLine_ = opLine;
             backend_.additive(op, acc, right);
             if (kind == TY_BOOLEANO) acc.type.setSimple(TY_BOOLEANO, 1);
             else if (real) acc.type.setSimple(TY_REAL, 4);
@@ -125,11 +127,13 @@ ExprResult Parser::parsePower() {
     ExprResult left = parsePrimary();
     if (token_ != TK_CARET) return left;
     NestingGuard guard(*this);
+    int opLine = scanner_.line;
     next();
     ExprResult right = parsePower();
     if (!compatible(left.type, right.type)) error(17);
     if (!left.type.isNumeric()) error(18);
     bool bothEntero = left.type.kind == TY_ENTERO && right.type.kind == TY_ENTERO;
+    constructLine_ = opLine;
     backend_.power(left, right);
     if (!bothEntero) left.type.setSimple(TY_REAL, 4);
     left.isVariable = 0;
@@ -171,6 +175,7 @@ ExprResult Parser::parsePrimary() {
         NestingGuard guard(*this);
         bool isNot = token_ == TK_NO;
         bool isMinus = !isNot && scanner_.lexeme == "-";
+        int opLine = scanner_.line;
         next();
         result = parsePrimary();
         result.isVariable = 0;
@@ -180,6 +185,7 @@ ExprResult Parser::parsePrimary() {
         } else {
             // A leading "+" is the unary plus of numbers.
             if (!result.type.isNumeric()) error(17);
+            constructLine_ = opLine;
             if (isMinus) backend_.negate(result);
             else backend_.unaryPlus(result);
         }
@@ -224,19 +230,43 @@ ExprResult Parser::parseFunctionCall(const std::string& name) {
     return result;
 }
 
+// Whether two compatible types hold their numbers as the same kind (entero or
+// real), also in the elements of arreglos.
+bool Parser::sameNumberKinds(const TypeDescriptor& a, const TypeDescriptor& b) const {
+    const TypeDescriptor x = resolved(a), y = resolved(b);
+    if (x.kind == TY_ARREGLO && y.kind == TY_ARREGLO && x.elementType && y.elementType)
+        return sameNumberKinds(*x.elementType, *y.elementType);
+    bool xNumber = x.kind == TY_ENTERO || x.kind == TY_REAL, yNumber = y.kind == TY_ENTERO || y.kind == TY_REAL;
+    return !xNumber || !yNumber || x.kind == y.kind;
+}
+
 // arguments -> [expression {"," expression}], checked against the parameters
 CallArguments Parser::parseArguments(const SubprogramSymbol& sub) {
     CallArguments args;
     args.results.reserve(sub.params.size());
     size_t count = 0;
+    // The variables given to var parameters of a simple type (entero, real,
+    // caracter, booleano), by their text: one variable given to two of them
+    // would be two names of the same number inside the subprogram.
+    std::vector<std::pair<std::string, std::string>> simpleVarArguments;
     if (startsArgument(token_)) {
         for (;;) {
+            const int argumentStart = token_;
+            const std::string firstName = argumentStart == TK_IDENT ? scanner_.lexeme : std::string();
             ExprResult arg = parseExpression();
             ++count;
             if (count <= sub.params.size()) {
                 const ParamEntry& param = sub.params[count - 1];
                 if (param.byReference && !arg.isVariable) error(29);
                 if (!compatible(arg.type, param.type)) error(30);
+                // A var parameter is the variable itself, so its numbers must be of the
+                // parameter's kind: an entero variable cannot stand for a real one.
+                if (param.byReference && !sameNumberKinds(arg.type, param.type)) error(30);
+                if (param.byReference && isKind(arg.type, {TY_ENTERO, TY_REAL, TY_CARACTER, TY_BOOLEANO})) {
+                    for (const auto& earlier : simpleVarArguments)
+                        if (earlier.first == arg.text) error(ERR_VARIABLE_PASSED_TWICE, earlier.second);
+                    simpleVarArguments.emplace_back(arg.text, firstName);
+                }
                 if (param.byReference) noteWritten(arg.variable);
                 backend_.appendArgument(args, arg, param, sub);
                 args.results.push_back(std::move(arg));

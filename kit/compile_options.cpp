@@ -12,8 +12,10 @@ namespace kit {
 std::vector<std::string> compilerOptions() {
     // An entero is 32 bits and its arithmetic wraps around, as on the platform the
     // programs were written for; in C++ an overflow would be undefined, and a
-    // learner's sum or factorial may well overflow.
-    std::vector<std::string> options = {PSEUDO_HOST_CXX, "-std=gnu++17", "-fwrapv"};
+    // learner's sum or factorial may well overflow. A caracter is a code from 0 to
+    // 255, so two caracteres order as the letters of two cadenas do (strcmp
+    // compares them unsigned) and valor_ascii is never negative.
+    std::vector<std::string> options = {PSEUDO_HOST_CXX, "-std=gnu++17", "-fwrapv", "-funsigned-char"};
 #ifdef PSEUDO_PROGRAM_SANITIZE
     // The kit library was built with the sanitizers, so the programs are too.
     for (const char* flag : {"-fsanitize=address,undefined", "-fno-omit-frame-pointer",

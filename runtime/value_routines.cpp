@@ -35,9 +35,10 @@ void ZELB_CALL car(const ZelbArgument* block, void* result) {
     zelb::writeResult<std::uint8_t>(result, static_cast<std::uint8_t>(value & 0xFF));
 }
 
-// Codes 128 to 255 read as a signed byte: -128 to -1.
+// A caracter's code is 0 to 255: characters order as their codes do, as the
+// letters of two cadenas compare.
 void ZELB_CALL valor_ascii(const ZelbArgument* block, void* result) {
-    const auto code = zelb::readValue<std::int8_t>(block, 0);
+    const auto code = zelb::readValue<std::uint8_t>(block, 0);
     zelb::writeResult<std::int32_t>(result, code);
 }
 

@@ -103,7 +103,7 @@ ZELB_API void ZELB_CALL obtener_caracter(const ZelbArgument *block, void *result
 
 /* Characters and strings. */
 ZELB_API void ZELB_CALL car(const ZelbArgument *block, void *result);         /* entero -> caracter */
-ZELB_API void ZELB_CALL valor_ascii(const ZelbArgument *block, void *result); /* caracter -> entero */
+ZELB_API void ZELB_CALL valor_ascii(const ZelbArgument *block, void *result); /* caracter -> entero, 0 to 255 */
 ZELB_API void ZELB_CALL longitud(const ZelbArgument *block, void *result);    /* cadena -> entero */
 
 /* Numbers. */

@@ -15,6 +15,7 @@
 
 #ifdef __cplusplus
 #include <iostream>
+#include <type_traits>
 #endif
 
 #ifdef __cplusplus
@@ -45,9 +46,10 @@ namespace __pseudokit {
 
 /* A cadena variable given to a cadena parameter declared longer than it: the
    callee gets a buffer of the parameter's size that holds the variable's text,
-   so that it never writes past the variable. For a var parameter the text is
-   copied back, cut to the variable's size, when the call's statement ends. A
-   value parameter that the callee may change, or whose variable the callee
+   so that it never writes past the variable. For a var parameter a text the
+   callee assigns is cut to the variable's size at once (see copyChars in
+   string.h), and the text is copied back when the call's statement ends.
+   A value parameter that the callee may change, or whose variable the callee
    changes by name, gets such a buffer too (at least as long as the variable),
    never copied back. */
 template <unsigned long Size> class CadenaArgument {
@@ -56,10 +58,21 @@ public:
         : variable_(variable), variableSize_(variableSize), copyBack_(copyBack) {
         strncpy(buffer_, variable, variableSize);
         buffer_[variableSize - 1] = '\0';
+        if (copyBack_ && shorterCadenaCount < sizeof shorterCadenas / sizeof shorterCadenas[0]) {
+            // A var parameter passed on holds what the variable it stands for holds.
+            unsigned long size = variableSize;
+            for (size_t i = shorterCadenaCount; i-- > 0;)
+                if (shorterCadenas[i].buffer == variable) {
+                    if (shorterCadenas[i].size < size) size = shorterCadenas[i].size;
+                    break;
+                }
+            shorterCadenas[shorterCadenaCount++] = {buffer_, size};
+        }
     }
     CadenaArgument(const CadenaArgument&) = delete;
     CadenaArgument& operator=(const CadenaArgument&) = delete;
     ~CadenaArgument() {
+        if (shorterCadenaCount > 0 && shorterCadenas[shorterCadenaCount - 1].buffer == buffer_) --shorterCadenaCount;
         if (!copyBack_) return;
         strncpy(variable_, buffer_, variableSize_);
         variable_[variableSize_ - 1] = '\0';
@@ -86,6 +99,21 @@ public:
 
 private:
     T items_[N];
+};
+
+/* The result of a funcion whose type is an arreglo (a C++ function cannot return
+   an array): Arreglo<int[3]> holds a copy of the array given in retorne and
+   stands for a pointer to its first element where the result is used, as the
+   array itself would (memmove(t, f(), ...), an arreglo argument). */
+template <class Array> class Arreglo {
+public:
+    using Element = typename std::remove_extent<Array>::type;
+    Arreglo(const Element* source) { memcpy(data_, source, sizeof data_); }
+    operator Element*() { return data_; }
+    operator const Element*() const { return data_; }
+
+private:
+    Array data_;
 };
 
 /* Standard input as lea reads it (generated programs write cin, which names

@@ -1,6 +1,7 @@
 /* The checks that programs built by pseudoexe make as they run: an index within
    the range of its arreglo or cadena, a div or mod whose divisor is not 0, a real
-   that fits in the entero it becomes. A failed check writes out everything the
+   that fits in the entero it becomes, an entero sum, difference, product, power
+   or negation whose result fits in an entero. A failed check writes out everything the
    program had written, then one line on standard error,
        Error de ejecucion, Linea=<source line>, <what went wrong>
    and ends the program with status 1. The source line counts from 0, as the
@@ -20,6 +21,27 @@
 #define __pseudokit_div(a, b, line) \
     ((unsigned)(b) + 1u > 1u ? (a) / (b) : __pseudokit::divideByZeroOrMinusOne(a, b, line))
 #define __pseudokit_mod(a, b, line) ((unsigned)(b) + 1u > 1u ? (a) % (b) : __pseudokit::modByZeroOrMinusOne(b, line))
+
+/* Entero +, -, * and negation that stop the program where the result does not
+   fit. Each operand is evaluated once (the failure names their values), and a
+   passing check is the operation and one jump on the processor's overflow flag. */
+#define __pseudokit_arithmetic(overflows, a, op, b, line)                                         \
+    ({                                                                                              \
+        int __pseudokit_a = (a), __pseudokit_b = (b), __pseudokit_result;                          \
+        if (overflows(__pseudokit_a, __pseudokit_b, &__pseudokit_result))                          \
+            __pseudokit::enteroOverflow(__pseudokit_a, op, __pseudokit_b, line);                   \
+        __pseudokit_result;                                                                         \
+    })
+#define __pseudokit_add(a, b, line) __pseudokit_arithmetic(__builtin_add_overflow, a, '+', b, line)
+#define __pseudokit_sub(a, b, line) __pseudokit_arithmetic(__builtin_sub_overflow, a, '-', b, line)
+#define __pseudokit_mul(a, b, line) __pseudokit_arithmetic(__builtin_mul_overflow, a, '*', b, line)
+#define __pseudokit_neg(a, line)                                                                   \
+    ({                                                                                              \
+        int __pseudokit_a = (a), __pseudokit_result;                                               \
+        if (__builtin_sub_overflow(0, __pseudokit_a, &__pseudokit_result))                         \
+            __pseudokit::negationOverflow(__pseudokit_a, line);                                    \
+        __pseudokit_result;                                                                         \
+    })
 
 extern "C++" {
 
@@ -53,6 +75,19 @@ __attribute__((always_inline)) inline int checkedIndex(T index, long long last, 
 }
 __attribute__((always_inline)) inline int checkedDiv(int a, int b, int line) { return __pseudokit_div(a, b, line); }
 __attribute__((always_inline)) inline int checkedMod(int a, int b, int line) { return __pseudokit_mod(a, b, line); }
+
+/* a op b on enteros whose result does not fit (op as the source writes it:
+   + - * ^), and -a. */
+[[noreturn]] void enteroOverflow(int a, char op, int b, int line);
+[[noreturn]] void negationOverflow(int a, int line);
+
+/* The same checks as functions, for operands too long to nest in the macros. */
+int checkedAdd(int a, int b, int line);
+int checkedSubtract(int a, int b, int line);
+int checkedMultiply(int a, int b, int line);
+int checkedNegate(int a, int line);
+/* a ^ b on enteros, computed as the unchecked (int)pow(a, b) is. */
+int checkedPower(int a, int b, int line);
 
 /* A real made an entero: cut toward zero when it fits. */
 template <class T> __attribute__((always_inline)) inline int checkedEntero(T value, int line) {

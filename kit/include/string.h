@@ -37,13 +37,49 @@ template <class A, class B> inline int compareTexts(const A& a, const B& b) {
     if (order != 0) return order;
     return x.length < y.length ? -1 : x.length > y.length ? 1 : 0;
 }
+/* The cadena variables given to longer var parameters while their calls run
+   (see CadenaArgument in conio.h): the buffer the callee writes and the size of
+   the variable. A var parameter is the variable itself, so a text assigned to
+   it keeps what the variable holds. */
+struct ShorterCadena {
+    const char* buffer;
+    size_t size;
+};
+inline ShorterCadena shorterCadenas[64];
+inline size_t shorterCadenaCount = 0;
+
 /* strncpy, also when a cadena is assigned to itself (s <- s), where the C
-   function's two ranges would overlap. */
-inline char* copyText(char* target, const char* source, size_t count) {
-    if (target != source) return (strncpy)(target, source, count);
-    const size_t length = strnlen(target, count);
-    memset(target + length, 0, count - length);
+   function's two ranges would overlap; into a var parameter's buffer, cut to
+   the size of the variable given. */
+inline char* copyChars(char* target, const char* source, size_t count) {
+    if (target != source) {
+        (strncpy)(target, source, count);
+    } else {
+        const size_t length = strnlen(target, count);
+        memset(target + length, 0, count - length);
+    }
+    for (size_t i = shorterCadenaCount; i-- > 0;) {
+        if (shorterCadenas[i].buffer != target) continue;
+        const size_t kept = shorterCadenas[i].size - 1;
+        if (count > kept) memset(target + kept, 0, count - kept);
+        break;
+    }
     return target;
+}
+/* Into a char array (a cadena variable, field or element) the copy also clears
+   the rest of the array: a cadena holds what was assigned to it, and a letter
+   later written past that text (s[3] <- 'x' after s <- "ab") ends the text there
+   instead of bringing back the letters of an earlier, longer value. */
+template <class Target> inline char* copyText(Target&& target, const char* source, size_t count) {
+    using Plain = std::remove_reference_t<Target>;
+    if constexpr (std::is_array_v<Plain>) {
+        constexpr size_t size = std::extent_v<Plain>;
+        copyChars(target, source, count < size ? count : size);
+        if (count < size) memset(target + count, 0, size - count);
+        return target;
+    } else {
+        return copyChars(target, source, count);
+    }
 }
 }  // namespace __pseudokit
 inline int strnicmp(const char* a, const char* b, size_t count) { return strncasecmp(a, b, count); }

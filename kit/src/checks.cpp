@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -55,5 +56,22 @@ int modByZeroOrMinusOne(int b, int line) {
 }
 
 void enteroOutOfRange(double value, int line) { stop(line, "el valor %g no cabe en un entero", value); }
+
+void enteroOverflow(int a, char op, int b, int line) {
+    stop(line, "el resultado de %d %c %d no cabe en un entero", a, op, b);
+}
+
+void negationOverflow(int a, int line) { stop(line, "el resultado de -%d no cabe en un entero", a); }
+
+int checkedAdd(int a, int b, int line) { return __pseudokit_add(a, b, line); }
+int checkedSubtract(int a, int b, int line) { return __pseudokit_sub(a, b, line); }
+int checkedMultiply(int a, int b, int line) { return __pseudokit_mul(a, b, line); }
+int checkedNegate(int a, int line) { return __pseudokit_neg(a, line); }
+
+int checkedPower(int a, int b, int line) {
+    const double result = std::pow(static_cast<double>(a), static_cast<double>(b));
+    if (!(result > -2147483649.0 && result < 2147483648.0)) enteroOverflow(a, '^', b, line);
+    return static_cast<int>(result);
+}
 
 }  // namespace __pseudokit

@@ -452,7 +452,13 @@ INSTANTIATE_TEST_SUITE_P(Operators, AdaExpressions, testing::Values(
     ExprRow{"LiteralsJoin", "\"ab\" + \"cd\"", "\"abcd\""},
     ExprRow{"CadenaComparison", "s = t",
             "s(1..Index(s, To_Set(character'val(0))) - 1) = t(1..Index(t, To_Set(character'val(0))) - 1)"},
-    ExprRow{"Car", "car(65)", "character'Val(65)"}), rowName<ExprRow>);
+    ExprRow{"Car", "car(65)", "character'Val(65)"},
+    // Two literals alone could be of any character or string type: the left one names its type.
+    ExprRow{"CharacterLiterals", "'a' < 'b'", "Character'('a') < 'b'"},
+    ExprRow{"StringLiterals", "\"a\" < \"b\"", "String'(\"a\") < \"b\""},
+    ExprRow{"EmptyStringLiterals", "\"\" = \"\"", "String'(\"\") = \"\""},
+    ExprRow{"ControlCharacterLiteral", "'\t' = 'a'", "Character'Val(9) = 'a'"},
+    ExprRow{"OneLiteral", "'a' = ch", "'a' = ch"}), rowName<ExprRow>);
 
 INSTANTIATE_TEST_SUITE_P(Groupings, AdaExpressions, testing::Values(
     // Forms Ada's grammar or the C++ build's meaning needs.

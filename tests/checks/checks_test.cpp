@@ -104,9 +104,17 @@ const char* const kProgram =
     "       escriba \"leidos \", leidos\n"                      // 65
     "   17: escriba v[longitud(s) + 2]\n"                       // 66
     "   18: escriba longitud(s) mod cero\n"                     // 67
-    "   fin caso\n"                                             // 68
-    "   escriba \"despues\"\n"                                  // 69
-    "fin\n";                                                    // 70
+    "   19: escriba menor + menos_uno\n"                        // 68
+    "   20: escriba menor - 1\n"                                // 69
+    "   21: k <- 65536\n"                                       // 70
+    "       escriba k * k\n"                                    // 71
+    "   22: escriba -menor\n"                                   // 72
+    "   23: k <- 31\n"                                          // 73
+    "       escriba 2 ^ k\n"                                    // 74
+    "   24: escriba menor + 0, \" \", -(menor + 1), \" \", 46341 * 46340, \" \", 2 ^ 30, \" \", (-2) ^ 31\n"  // 75
+    "   fin caso\n"                                             // 76
+    "   escriba \"despues\"\n"                                  // 77
+    "fin\n";                                                    // 78
 
 struct Mistake {
     const char* name;
@@ -142,11 +150,23 @@ const Mistake kMistakes[] = {
     {"index that calls a function", "17\n", "antes ",
      "Error de ejecucion, Linea=66, indice 6 fuera del rango 1..5 de v\n", 1},
     {"mod of a call by zero", "18\n", "antes ", "Error de ejecucion, Linea=67, division por cero en mod\n", 1},
+    // An entero result that does not fit, with the operands and the operator.
+    {"sum", "19\n", "antes ",
+     "Error de ejecucion, Linea=68, el resultado de -2147483648 + -1 no cabe en un entero\n", 1},
+    {"difference", "20\n", "antes ",
+     "Error de ejecucion, Linea=69, el resultado de -2147483648 - 1 no cabe en un entero\n", 1},
+    {"product", "21\n", "antes ",
+     "Error de ejecucion, Linea=71, el resultado de 65536 * 65536 no cabe en un entero\n", 1},
+    {"negation", "22\n", "antes ", "Error de ejecucion, Linea=72, el resultado de --2147483648 no cabe en un entero\n",
+     1},
+    {"power", "23\n", "antes ", "Error de ejecucion, Linea=74, el resultado de 2 ^ 31 no cabe en un entero\n", 1},
     // No mistake: the edges of each range, the smallest entero mod -1, which is 0,
     // and div -1.
     {"edges of the ranges", "14\n", "antes 0ad00-7-4despues", "", 0},
     {"loop up to the largest entero", "15\n", "antes 2147483645 2147483646 2147483647 despues", "", 0, true},
     {"record file on a folder", "16\n", "antes leidos 0despues", "", 0, true},
+    {"entero results at their edges", "24\n", "antes -2147483648 2147483647 2147441940 1073741824 -2147483648despues", "",
+     0, true},
 };
 
 // Runs `exe` in a fresh folder with a folder named "carpeta" beside it, under a
@@ -263,15 +283,25 @@ TEST(CheckedText, ChecksOnlyWhatCanFail) {
     } rows[] = {
         {"v[1] <- v[5]", "\tv[0] = v[4];\n"},
         {"v[6] <- 0", "\tv[__pseudokit::checkedIndex(6, 5, 12, \"v\")] = 0;\n"},
-        {"v[a + 1] <- 0", "\tv[__pseudokit_index(a + 1, 5, 12, \"v\")] = 0;\n"},
+        {"v[a + 1] <- 0", "\tv[__pseudokit_index(__pseudokit_add(a, 1, 12), 5, 12, \"v\")] = 0;\n"},
         {"\n\nr.notas[a] <- 0", "\tr.notas[__pseudokit_index(a, 3, 14, \"r.notas\")] = 0;\n"},
-        {"a <- a div 2 + a mod 10", "\ta = a / 2 + a % 10;\n"},
+        {"a <- a div 2 + a mod 10", "\ta = __pseudokit_add(a / 2, a % 10, 12);\n"},
         {"a <- a div b", "\ta = __pseudokit_div(a, b, 12);\n"},
-        {"a <- (a + 1) mod -1", "\ta = __pseudokit_mod(a + 1, -1, 12);\n"},
+        {"a <- (a + 1) mod -1", "\ta = __pseudokit_mod(__pseudokit_add(a, 1, 12), -1, 12);\n"},
         // an operand that calls a function is evaluated once
         {"a <- v[f(a)]", "\ta = v[__pseudokit::checkedIndex(f(a), 5, 12, \"v\")];\n"},
         {"a <- f(a) div a", "\ta = __pseudokit::checkedDiv(f(a), a, 12);\n"},
         {"a <- x * 2", "\ta = __pseudokit::checkedEntero(x * 2, 12);\n"},
+        // entero +, -, *, ^ and negation stop where the result does not fit; reals
+        // and literals need nothing
+        {"a <- -a * (b - 1) ^ 2",
+         "\ta = __pseudokit_mul(__pseudokit_neg(a, 12), "
+         "__pseudokit::checkedPower(__pseudokit_sub(b, 1, 12), 2, 12), 12);\n"},
+        {"a <- -5 + b o 3", "\ta = __pseudokit_add(-5, b, 12) | 3;\n"},
+        // each operand is evaluated once, also one that calls a function
+        {"a <- f(a) * 2 - a", "\ta = __pseudokit_sub(__pseudokit_mul(f(a), 2, 12), a, 12);\n"},
+        {"a <- v[f(a) + 1]", "\ta = v[__pseudokit::checkedIndex(__pseudokit_add(f(a), 1, 12), 5, 12, \"v\")];\n"},
+        {"x <- x * a - -x + 2 ^ 0.5", "\tx = x * a - -x + pow(2, 0.5);\n"},
     };
     for (const auto& row : rows) EXPECT_EQ(checkedBody(row.source), row.text) << row.source;
 }

@@ -100,7 +100,10 @@ INSTANTIATE_TEST_SUITE_P(Builtins, Calls, testing::Values(
     Row{"llamar posicionar_cursor(x, 2.5)", "\tgotoxy(x, 2.5);\n"}));
 
 INSTANTIATE_TEST_SUITE_P(UserSubprograms, Calls, testing::Values(
-    Row{"llamar p(1, x)", "\tp(1, x);\n"},
+    // A var parameter is the variable itself: a real variable cannot be an entero
+    // one (C++ could not bind it, Ada could not pass it); a value parameter converts.
+    Row{"llamar p(1, x)", "Error: 30, Linea=39, Tipo de datos imcompatible en paso de par\xe1metros"},
+    Row{"llamar p(x, i)", "\tp(x, i);\n"},
     Row{"llamar f(s)", "\tf(s);\n"},
     Row{"llamar P(2 * i, j)", "\tp(2 * i, j);\n"},
     Row{"i <- suma(1, 2)", "\ti = Suma(1, 2);\n"},

@@ -138,9 +138,11 @@ INSTANTIATE_TEST_SUITE_P(Subprograms, Declarations, testing::Values(
         "string saludo() {\n\treturn (\"hola\");\n}\n\n"},
     // a subprogram named like a C++ word is renamed as a variable would be
     Row{"procedimiento delete\ninicio\nfin\ninicio\nllamar delete\nfin\n", "void DELETE() {\n}\n\n"},
-    // a result type keeps only its base
+    // an arreglo result travels in the kit's wrapper: a C++ function cannot return an array
     Row{"funcion f: arreglo[3] de entero\narreglo[3] de entero v\ninicio\nretorne v\nfin\ninicio\nfin\n",
-        "int f() {\n\tint v[3];\n\treturn (v);\n}\n\n"},
+        "__pseudokit::Arreglo<int[3]> f() {\n\tint v[3];\n\treturn (v);\n}\n\n"},
+    Row{"funcion f: arreglo[2, 3] de cadena[4]\narreglo[2, 3] de cadena[4] v\ninicio\nretorne v\nfin\ninicio\nfin\n",
+        "__pseudokit::Arreglo<char[2][3][5]> f() {\n\tchar v[2][3][5];\n\treturn (v);\n}\n\n"},
     Row{"registro R\nentero n\nfin registro\nfuncion f: R\nR r\ninicio\nretorne r\nfin\ninicio\nfin\n",
         "struct R {\n\tint n;\n};\nR f() {\n\tR r;\n\treturn (r);\n}\n\n"},
     Row{"procedimiento\ninicio\nfin\ninicio\nfin\n", "Error: 2, Linea=1, Se esperaba un identificador"},

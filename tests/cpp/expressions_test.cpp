@@ -87,6 +87,11 @@ INSTANTIATE_TEST_SUITE_P(Classes, Expressions, testing::Values(
     Row{"rb <- p o q y p", "\trb = p || (q && p);\n"},
     Row{"rb <- p o q o p", "\trb = (p || q) || p;\n"},
     Row{"rb <- p = (q = p)", "\trb = p == q == p;\n"},
+    // = between other values is not associative with the booleano =: it keeps its parentheses
+    Row{"rb <- p = (a = b)", "\trb = p == (a == b);\n"},
+    Row{"rb <- p <> (ch <> 'x')", "\trb = p != (ch != 'x');\n"},
+    Row{"rb <- p = (s = t)", "\trb = p == (strcmp(s, t) == 0);\n"},
+    Row{"rb <- (a = b) = p", "\trb = a == b == p;\n"},
     // A relational result under another relation keeps its grouping: p == q < p would be p == (q < p).
     Row{"rb <- (p = q) < p", "\trb = (p == q) < p;\n"},
     Row{"RB <- NO P O Q", "\trb = !p || q;\n"},
@@ -97,6 +102,10 @@ INSTANTIATE_TEST_SUITE_P(Literals, Expressions, testing::Values(
     Row{"rs <- \"ab\" + \"cd\"", "\tstrncpy(rs, \"abcd\", 5);\n\trs[4]='\\0';\n"},
     Row{"rs <- s + \"x\"", "\tstrncpy(rs, (string(s) + \"x\").data(), 12);\n\trs[11]='\\0';\n"},
     Row{"rs <- \"x\" + s", "\tstrncpy(rs, (\"x\" + string(s)).data(), 12);\n\trs[11]='\\0';\n"},
+    // a concatenation on the right keeps its parentheses ("a" + "b" would add two pointers)
+    Row{"rs <- \"a\" + (\"b\" + s)", "\tstrncpy(rs, (\"a\" + (\"b\" + string(s))).data(), 13);\n\trs[12]='\\0';\n"},
+    Row{"rs <- s + (t + s)", "\tstrncpy(rs, (string(s) + (string(t) + string(s))).data(), 31);\n\trs[30]='\\0';\n"},
+    Row{"rs <- s + (t)", "\tstrncpy(rs, (string(s) + string(t)).data(), 21);\n\trs[20]='\\0';\n"},
     Row{"rs <- s + t + s", "\tstrncpy(rs, (string(s) + string(t) + string(s)).data(), 31);\n\trs[30]='\\0';\n"},
     Row{"rs <- \"a\" + \"b\" + s", "\tstrncpy(rs, (\"ab\" + string(s)).data(), 13);\n\trs[12]='\\0';\n"},
     Row{"rs <- s + \"a\" + \"b\"", "\tstrncpy(rs, (string(s) + \"a\" + \"b\").data(), 13);\n\trs[12]='\\0';\n"},
@@ -106,7 +115,10 @@ INSTANTIATE_TEST_SUITE_P(Literals, Expressions, testing::Values(
     Row{"rs <- \"a\\b%\"", "\tstrncpy(rs, \"a\\\\b%\", 5);\n\trs[4]='\\0';\n"},
     Row{"rs <- \"50%\" + s", "\tstrncpy(rs, (\"50%\" + string(s)).data(), 14);\n\trs[13]='\\0';\n"},
     Row{"rs <- \"it's\"", "\tstrncpy(rs, \"it's\", 5);\n\trs[4]='\\0';\n"},
-    Row{"rr <- 1E5", "\trr = (float)(1E5);\n"},
+    // an entero literal is written in plain decimal: 1E5 is an entero, 010 is ten
+    Row{"rr <- 1E5", "\trr = (float)(100000);\n"},
+    Row{"rr <- 010 + 0e3 + 00 + 2e0", "\trr = (float)(10 + 0 + 0 + 2);\n"},
+    Row{"rr <- 1.5e2", "\trr = 1.5e2;\n"},
     Row{"rr <- 3.", "\trr = 3.;\n"},
     Row{"rc <- 'a'", "\trc = 'a';\n"},
     Row{"rb <- ch = '%'", "\trb = ch == '%';\n"}));

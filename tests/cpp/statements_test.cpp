@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Caso, Statements, testing::Values(
         "\tif (x == 1){\n\t\tx = 1;\n\t}\n\telse if (x == 2){\n\t\tx = 2;\n\t}\n\telse {\n\t\tx = 3;\n\t}\n"},
     Row{"caso x\n\n\n1:\n\n\nx <- 1\n\nfin caso", "\tif (x == 1){\n\t\tx = 1;\n\t}\n"},
     Row{"caso r\n1.5 -> 2.:\nfin caso", "\tif ((r >= 1.5 && r <= 2.)){\n\t}\n"},
-    Row{"caso x\n007, 9 -> 3:\nfin caso", "\tif (x == 007 || (x >= 9 && x <= 3)){\n\t}\n"},
+    Row{"caso x\n007, 9 -> 3:\nfin caso", "\tif (x == 7 || (x >= 9 && x <= 3)){\n\t}\n"},
     Row{"caso s[1]\n'a':\nfin caso", "\tif (s[0] == 'a'){\n\t}\n"},
     Row{"si p entonces\ncaso x\n1: x <- 2\nfin caso\nfin si", "\tif (p) {\n\t\tif (x == 1){\n\t\t\tx = 2;\n\t\t}\n\t}\n"},
     // caracter labels that C++ would misread are escaped

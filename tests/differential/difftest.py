@@ -49,6 +49,7 @@ class Tools:
 class Result:
     def __init__(self, verdict, detail='', cpp_out=b'', ada_out=b''):
         self.verdict, self.detail = verdict, detail
+        self.same_refusal = None
         self.cpp_out, self.ada_out = cpp_out, ada_out
 
     def signature(self):
@@ -155,7 +156,10 @@ def _check(source, data, tools, work, parallel):
     # A program either translator refuses is the generator's fault.
     if ada_error or cpp_error:
         which = 'ambos' if ada_error and cpp_error else ('pseudoexe' if cpp_error else 'pseudoada')
-        return Result(GENERATOR_INVALID, '%s: %s' % (which, re.sub(r'Linea=\d+', 'Linea=N', cpp_error or ada_error)))
+        result = Result(GENERATOR_INVALID, '%s: %s' % (which, re.sub(r'Linea=\d+', 'Linea=N', cpp_error or ada_error)))
+        # A saved program may be one the language refuses: both translators then give the same line.
+        result.same_refusal = cpp_error if cpp_error == ada_error else None
+        return result
     if not cpp_built and not ada_built:
         return Result(BOTH_BUILDS_FAIL, first_compiler_error(cpp_message) + ' / ' + first_compiler_error(ada_message))
     if not cpp_built:

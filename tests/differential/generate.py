@@ -50,7 +50,6 @@ FEATURES = {
     'value-param-changed': 'a value arreglo or cadena parameter changed, by its name or through the variable given',
     'var-param-alias': 'one variable reached through a var parameter and another name',
     'var-cadena-length': 'a cadena variable given to a var cadena parameter of another length',
-    'var-numeric-mismatch': 'an entero variable given to a var real parameter, or the reverse',
     'array-layout-mismatch': 'an arreglo given to an arreglo whose elements differ in kind or length',
 }
 
@@ -879,13 +878,14 @@ class Generator:
         def fits(t):
             if p.ty.kind == 'cadena':
                 return t.kind == 'cadena' and (t.length == p.ty.length or mismatch)
+            # A var parameter is the variable itself: the language refuses numbers of the other kind.
             if p.ty.kind in NUMERIC:
-                return t.kind == p.ty.kind or (t.kind in NUMERIC and numeric)
+                return t.kind == p.ty.kind
             if loose and p.ty.kind == 'arreglo':
-                return compatible(t, p.ty) and t.kind == 'arreglo'
+                return same_type(t, p.ty) and t.kind == 'arreglo'
             return same_layout(t, p.ty)
         mismatch = self.feature('var-cadena-length', 0.3)
-        numeric = self.feature('var-numeric-mismatch', 0.1)
+        self.chance(0.1)  # once the entero-for-real choice; drawn still, so that seeds keep their programs
         loose = self.feature('array-layout-mismatch', 0.1)
         alias = self.feature('var-param-alias', 0.15)
         for _ in range(6):
@@ -900,6 +900,9 @@ class Generator:
                 continue
             root = v.name.lower()
             if not alias and (root in roots or (v.is_global and root in s.touches)):
+                continue
+            # The language refuses one variable of a simple type given to two var parameters.
+            if p.ty.kind in ('entero', 'real', 'caracter', 'booleano') and any(text.lower() == r[0].lower() for r in refs):
                 continue
             roots.append(root)
             refs.append((text, t))

@@ -4,7 +4,8 @@
     replay.py [--build DIR] [--known FILE] REPRODUCER.txt ...
 
 Each reproducer (with REPRODUCER.in as its input when there is one) must agree,
-unless the known-faults file names it: then it must still disagree, and one that
+or, for a program the language refuses, both translators must refuse it with the
+same error line; unless the known-faults file names it: then it must still disagree, and one that
 agrees is reported so that its line is deleted from the list. The exit status is
 0 when every reproducer behaves as expected.
 """
@@ -44,6 +45,12 @@ def main():
         base = os.path.splitext(path)[0]
         data = open(base + '.in', 'rb').read() if os.path.exists(base + '.in') else b''
         result = difftest.check(open(path, 'rb').read(), data, tools, parallel=True)
+        if result.same_refusal:
+            print('%s: los dos traductores lo rechazan: %s' % (name, result.same_refusal))
+            if name in known:
+                print('   borre su línea de %s (%s)' % (args.known, known[name]))
+                failed += 1
+            continue
         if name in known:
             if result.verdict == difftest.AGREE:
                 print('%s: los dos programas ya coinciden; borre su línea de %s (%s)' % (name, args.known, known[name]))

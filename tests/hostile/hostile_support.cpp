@@ -94,7 +94,7 @@ std::string buildProgram(const std::string& dir, const std::string& name, const 
     }
     const std::string exe = dir + "/" + name + ".exe";
     // What bcc32.exe does in a sanitizer build, with the kit compiled the same way.
-    Run built = run({HOST_CXX, "-std=gnu++17", "-fwrapv", "-g", "-fsanitize=address,undefined", "-fno-omit-frame-pointer",
+    Run built = run({HOST_CXX, "-std=gnu++17", "-fwrapv", "-funsigned-char", "-g", "-fsanitize=address,undefined", "-fno-omit-frame-pointer",
                      "-fno-sanitize-recover=undefined", "-I" KIT_INCLUDE_DIR, "-x", "c++", dir + "/" + name + ".cpp",
                      "-x", "none", "-o", exe, SANITIZED_KIT_LIBRARY},
                     dir, "", {std::string("PATH=") + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin")}, 300);

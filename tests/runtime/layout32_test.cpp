@@ -142,7 +142,7 @@ void checkAll() {
     check(callFunction32<std::uint8_t>(library, "car", codeBlock) == 65, "car(321) is not 65");
     const std::uint8_t enye = 241;
     const std::uint32_t charBlock[2] = {address(&enye), 0};
-    check(callFunction32<std::int32_t>(library, "valor_ascii", charBlock) == -15, "valor_ascii(241) is not -15");
+    check(callFunction32<std::int32_t>(library, "valor_ascii", charBlock) == 241, "valor_ascii(241) is not 241");
     const std::uint32_t hola[2] = {address("hola"), 0};
     check(callFunction32<std::int32_t>(library, "longitud", hola) == 4, "longitud(\"hola\") is not 4");
 

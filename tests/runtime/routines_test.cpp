@@ -212,11 +212,11 @@ TEST(CharacterTest, CarGivesTheLowByte) {
     }
 }
 
-TEST(CharacterTest, ValorAsciiReadsTheCodeAsASignedByte) {
+TEST(CharacterTest, ValorAsciiReadsTheCodeAsAnUnsignedByte) {
     const struct {
         std::uint8_t character;
         std::int32_t value;
-    } cases[] = {{241, -15}, {65, 65}, {0, 0}, {127, 127}, {128, -128}, {255, -1}};
+    } cases[] = {{241, 241}, {65, 65}, {0, 0}, {127, 127}, {128, 128}, {255, 255}};
     for (const auto& c : cases) {
         // The neighbouring bytes must not leak into the value.
         const std::uint8_t cell[3] = {0xFF, c.character, 0xFF};
