@@ -280,6 +280,13 @@ void AdaBackend::relational(const std::string& op, ExprResult& left, const ExprR
     // names its type ('a' < 'b' -> Character'('a') < 'b').
     if (left.isLiteral && right.isLiteral && (l[0] == '\'' || l[0] == '"'))
         l = (left.type.kind == TY_CARACTER ? "Character'(" : "String'(") + l + ")";
+    // Beside an array of strings, String & String may also build that array: one
+    // joined operand names its type (String'(s & "c") = "abc").
+    auto joined = [](const ExprResult& e, const std::string& text) {
+        return e.type.kind == TY_CADENA && !e.isLiteral && !e.isVariable && text.find(" & ") != std::string::npos;
+    };
+    if (joined(left, l)) l = "String'(" + l + ")";
+    else if (joined(right, r)) r = "String'(" + r + ")";
     if (left.binding > B_SIMPLE) l = paren(l);
     if (right.binding > B_SIMPLE) r = paren(r);
     if (left.type.kind == TY_ENTERO && right.type.kind == TY_REAL) l = "Float(" + left.text + ")";

@@ -184,10 +184,10 @@ TEST_F(HostileInput, ConsoleNumbersUntilZero) {
     });
 }
 
-// The same through pseudoexe and the kit's own compiler: in a sanitizer build
-// bcc32.exe builds with the sanitizers, which would stop the program at the
-// overflow if the kit did not make entero arithmetic wrap.
-TEST_F(HostileInput, ThroughPseudoexeAnEnteroWraps) {
+// Through pseudoexe the program checks its entero arithmetic: an overflow stops
+// it with the run-time error line, never a sanitizer's report (in a sanitizer
+// build bcc32.exe builds with the sanitizers).
+TEST_F(HostileInput, ThroughPseudoexeAnEnteroOverflowStops) {
     writeFile(dir_ / "vuelta.txt",
               "entero n\n"
               "inicio\n"
@@ -200,7 +200,10 @@ TEST_F(HostileInput, ThroughPseudoexeAnEnteroWraps) {
     ASSERT_EQ(built.out, "Ejecutable generado con exito\n") << hostile::describe(built);
     hostile::Run r = hostile::run({dir_ / "vuelta.exe"}, dir_.path(), "2147483647\n", hostile::programEnvironment());
     EXPECT_FALSE(hostile::sanitizerReported(r)) << hostile::describe(r);
-    EXPECT_EQ(r.out, "n=-6") << hostile::describe(r);
+    EXPECT_EQ(r.out, "") << hostile::describe(r);
+    EXPECT_EQ(r.err, "Error de ejecucion, Linea=3, el resultado de 2147483647 + 2147483647 no cabe en un entero\n")
+        << hostile::describe(r);
+    EXPECT_EQ(r.exitStatus, 1) << hostile::describe(r);
 }
 
 // A text file read line by line into a short cadena; its name is typed.
