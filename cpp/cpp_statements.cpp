@@ -36,6 +36,13 @@ std::string doublePercents(const std::string& text) {
     return out;
 }
 
+// The kind of the elements of an arreglo (through arreglos of arreglos).
+int innermostElement(const TypeDescriptor& type) {
+    const TypeDescriptor* element = &type;
+    while (element->kind == TY_ARREGLO && element->elementType) element = element->elementType;
+    return element->kind;
+}
+
 }  // namespace
 
 std::string_view tabs(int n) {
@@ -64,7 +71,12 @@ std::string Translator::assignment(int depth, const VarRef& target, const ExprRe
                    "]='\\0';\n");
     }
     if (t == TY_CARACTER) return cat(I, V, " = ", valueText(value), ";\n");
-    if (t == TY_ARREGLO) return cat(I, "memmove(", V, ", ", E, ", ", std::to_string(cppSize(target.type)), ");\n");
+    if (t == TY_ARREGLO) {
+        // Numbers of another kind are converted one by one; their bytes would mean other numbers.
+        if (innermostElement(target.type) != innermostElement(value.type))
+            return cat(I, "__pseudokit::copyConverted(", V, ", ", E, ");\n");
+        return cat(I, "memmove(", V, ", ", E, ", ", std::to_string(cppSize(target.type)), ");\n");
+    }
     // Records and files are copied as whole values (a file's value is its handle).
     return cat(I, V, " = ", E, ";\n");
 }

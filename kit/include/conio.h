@@ -116,6 +116,16 @@ private:
     Array data_;
 };
 
+/* An arreglo of entero assigned from one of real, or the other way round: each
+   number converted as a single assignment converts it (a real cut toward zero),
+   where copying the bytes would give other numbers. */
+template <class T, unsigned long N, class S> inline void copyConverted(T (&target)[N], const S* source) {
+    for (unsigned long i = 0; i < N; ++i) {
+        if constexpr (std::is_array<T>::value) copyConverted(target[i], source[i]);
+        else target[i] = static_cast<T>(source[i]);
+    }
+}
+
 /* Standard input as lea reads it (generated programs write cin, which names
    this object). A number that cannot be read does not leave the input failed
    for every later lea: letters give 0, a number beyond the type its nearest
