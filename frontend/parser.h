@@ -41,6 +41,7 @@ public:
     TypeDescriptor resolved(const TypeDescriptor& t) const { return resolveNamedType(t, symbols_); }
     const TypeDescriptor& definition(const TypeDescriptor& t) const { return typeDefinition(t, symbols_); }
     bool sameNumberKinds(const TypeDescriptor& a, const TypeDescriptor& b) const;
+    bool sameElements(const TypeDescriptor& a, const TypeDescriptor& b) const;
 
 private:
     // token plumbing

@@ -235,7 +235,18 @@ ExprResult Parser::parseFunctionCall(const std::string& name) {
 bool Parser::sameNumberKinds(const TypeDescriptor& a, const TypeDescriptor& b) const {
     const TypeDescriptor x = resolved(a), y = resolved(b);
     if (x.kind == TY_ARREGLO && y.kind == TY_ARREGLO && x.elementType && y.elementType)
-        return sameNumberKinds(*x.elementType, *y.elementType);
+        return sameElements(*x.elementType, *y.elementType);
+    bool xNumber = x.kind == TY_ENTERO || x.kind == TY_REAL, yNumber = y.kind == TY_ENTERO || y.kind == TY_REAL;
+    return !xNumber || !yNumber || x.kind == y.kind;
+}
+
+// Elements of two compatible arreglos stored alike: numbers of one kind,
+// cadenas of one length.
+bool Parser::sameElements(const TypeDescriptor& a, const TypeDescriptor& b) const {
+    const TypeDescriptor x = resolved(a), y = resolved(b);
+    if (x.kind == TY_ARREGLO && y.kind == TY_ARREGLO && x.elementType && y.elementType)
+        return sameElements(*x.elementType, *y.elementType);
+    if (x.kind == TY_CADENA && y.kind == TY_CADENA) return x.size == y.size;
     bool xNumber = x.kind == TY_ENTERO || x.kind == TY_REAL, yNumber = y.kind == TY_ENTERO || y.kind == TY_REAL;
     return !xNumber || !yNumber || x.kind == y.kind;
 }
@@ -259,9 +270,12 @@ CallArguments Parser::parseArguments(const SubprogramSymbol& sub) {
                 const ParamEntry& param = sub.params[count - 1];
                 if (param.byReference && !arg.isVariable) error(29);
                 if (!compatible(arg.type, param.type)) error(30);
-                // A var parameter is the variable itself, so its numbers must be of the
-                // parameter's kind: an entero variable cannot stand for a real one.
-                if (param.byReference && !sameNumberKinds(arg.type, param.type)) error(30);
+                // A var parameter is the variable itself, and an arreglo is given as its
+                // storage, so their numbers must be of the parameter's kind: an entero
+                // variable cannot stand for a real one.
+                if ((param.byReference || resolved(param.type).kind == TY_ARREGLO) &&
+                    !sameNumberKinds(arg.type, param.type))
+                    error(30);
                 if (param.byReference && isKind(arg.type, {TY_ENTERO, TY_REAL, TY_CARACTER, TY_BOOLEANO})) {
                     for (const auto& earlier : simpleVarArguments)
                         if (earlier.first == arg.text) error(ERR_VARIABLE_PASSED_TWICE, earlier.second);

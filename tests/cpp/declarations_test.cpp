@@ -178,7 +178,15 @@ INSTANTIATE_TEST_SUITE_P(Scopes, Declarations, testing::Values(
     Row{"procedimiento p(entero k)\nentero j\ninicio\nfin\nprocedimiento q(real k, real j)\ninicio\nfin\ninicio\nfin\n",
         "void p(int k) {\n\tint j;\n}\n\nvoid q(float k, float j) {\n}\n\n"},
     Row{"registro p\nentero n\nfin registro\nprocedimiento P(p p)\ninicio\np.n <- 1\nfin\ninicio\nfin\n",
-        "struct p {\n\tint n;\n};\nvoid P(p p) {\n\tp.n = 1;\n}\n\n"}));
+        "struct p {\n\tint n;\n};\nvoid P(p p) {\n\tp.n = 1;\n}\n\n"},
+    // An arreglo is given as its storage: its elements must be stored as the
+    // parameter's are (numbers of one kind, cadenas of one length).
+    Row{"arreglo[2] de entero a\nprocedimiento p(arreglo[2] de real r)\ninicio\nfin\ninicio\nllamar p(a)\nfin\n",
+        "Error: 30, Linea=5, Tipo de datos imcompatible en paso de par\xe1metros"},
+    Row{"arreglo[2] de cadena[3] a\nprocedimiento p(arreglo[2] de cadena[5] r)\ninicio\nfin\ninicio\nllamar p(a)\nfin\n",
+        "Error: 30, Linea=5, Tipo de datos imcompatible en paso de par\xe1metros"},
+    Row{"arreglo[2] de cadena[5] a\nprocedimiento p(arreglo[2] de cadena[5] r)\ninicio\nfin\ninicio\nllamar p(a)\nfin\n",
+        "char a[2][6];\nvoid p(char r[2][6]) {\n}\n\n"}));
 
 // The output writer prints every doubled percent sign as one; indentation is TABs.
 TEST(OutputWriter, WritesEachDoubledPercentSignOnce) {

@@ -886,7 +886,8 @@ class Generator:
             return same_layout(t, p.ty)
         mismatch = self.feature('var-cadena-length', 0.3)
         self.chance(0.1)  # once the entero-for-real choice; drawn still, so that seeds keep their programs
-        loose = self.feature('array-layout-mismatch', 0.1)
+        self.chance(0.1)  # once an arreglo of other elements, which the language refuses; drawn still
+        loose = False
         alias = self.feature('var-param-alias', 0.15)
         for _ in range(6):
             used = []
@@ -927,7 +928,8 @@ class Generator:
                     return self.string_literal().text
                 refs.append((e.text, e.ty))
             return e.text
-        loose = t.kind == 'arreglo' and self.feature('array-layout-mismatch', 0.1)
+        # An arreglo of other elements is refused by the language (error 30); drawn still.
+        loose = t.kind == 'arreglo' and self.chance(0.1) and False
         fits = (lambda u: compatible(u, t) and u.kind == t.kind) if loose else (lambda u: same_layout(u, t))
         used = []
         got = self.ref(scope, fits, write=False, var_out=used)
