@@ -76,6 +76,7 @@ private:
     std::string translateBlock(int depth);
     std::string translateStatementList(int depth);
     std::string translateStatement(int depth);
+    std::string translateStatementOfKind(int depth);
     std::string translateAssignment(int depth);
     std::string translateSi(int depth);
     std::string translateCaso(int depth);
@@ -95,6 +96,10 @@ private:
     VarRef readTargetVariable(bool written = true);
     void noteWritten(const VariableSymbol* var);
     void noteCall(const SubprogramSymbol& sub);
+    void noteNamed(const VariableSymbol* var);
+    void noteSharedArgument(const ExprResult& arg, const ParamEntry& param, const SubprogramSymbol& sub,
+                            std::vector<const VariableSymbol*>& varRoots,
+                            std::vector<const VariableSymbol*>& compositeValueRoots);
 
     // expressions, references and calls (parser_expressions.cpp)
     ExprResult parseExpression();
@@ -121,6 +126,15 @@ private:
     int statementLine_ = 0;
     int constructLine_ = 0;
     bool returnSeen_ = false;  // a retorne in the body of the current subprogram
+    // The variables the statement being read names (its own expressions and
+    // variables, not those of the statements nested in it), and those a funcion
+    // called in it changes through a var parameter. A variable may not be both:
+    // the two builds would read it before or after the call (error 106).
+    struct StatementUses {
+        std::vector<const VariableSymbol*> named;
+        std::vector<const VariableSymbol*> changedByFunction;
+    };
+    StatementUses uses_;
 };
 
 }  // namespace frontend

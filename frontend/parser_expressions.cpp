@@ -1,5 +1,7 @@
 // Expressions (five levels), variable references and calls.
 
+#include <algorithm>
+
 #include "frontend/parser.h"
 
 namespace frontend {
@@ -161,6 +163,7 @@ ExprResult Parser::parsePrimary() {
             result.type = std::move(ref.type);
         } else {
             // A variable without selectors, as parseVariableRef would read it.
+            noteNamed(var);
             result.text = var->targetName;
             result.type = definition(var->type);
         }
@@ -260,6 +263,11 @@ CallArguments Parser::parseArguments(const SubprogramSymbol& sub) {
     // caracter, booleano), by their text: one variable given to two of them
     // would be two names of the same number inside the subprogram.
     std::vector<std::pair<std::string, std::string>> simpleVarArguments;
+    // The variables given to var parameters, and the arreglo, cadena and registro
+    // variables given whole to value parameters: one variable may not be both, for
+    // the value parameter would be the variable itself in one build and a copy in
+    // the other.
+    std::vector<const VariableSymbol*> varRoots, compositeValueRoots;
     if (startsArgument(token_)) {
         for (;;) {
             const int argumentStart = token_;
@@ -281,6 +289,7 @@ CallArguments Parser::parseArguments(const SubprogramSymbol& sub) {
                         if (earlier.first == arg.text) error(ERR_VARIABLE_PASSED_TWICE, earlier.second);
                     simpleVarArguments.emplace_back(arg.text, firstName);
                 }
+                if (!sub.isBuiltin && arg.isVariable) noteSharedArgument(arg, param, sub, varRoots, compositeValueRoots);
                 if (param.byReference) noteWritten(arg.variable);
                 backend_.appendArgument(args, arg, param, sub);
                 args.results.push_back(std::move(arg));
@@ -292,6 +301,39 @@ CallArguments Parser::parseArguments(const SubprogramSymbol& sub) {
     if (count != sub.params.size()) error(31, sub.name);
     noteCall(sub);
     return args;
+}
+
+// A variable the statement being read names; error 106 if a funcion called in
+// it changes the variable through a var parameter.
+void Parser::noteNamed(const VariableSymbol* var) {
+    for (const VariableSymbol* changed : uses_.changedByFunction)
+        if (changed == var) error(ERR_VARIABLE_CHANGED_AND_USED, var->name);
+    uses_.named.push_back(var);
+}
+
+// An argument that is a variable (whole or a part of it), against the other
+// arguments of its call and the rest of its statement.
+void Parser::noteSharedArgument(const ExprResult& arg, const ParamEntry& param, const SubprogramSymbol& sub,
+                                std::vector<const VariableSymbol*>& varRoots,
+                                std::vector<const VariableSymbol*>& compositeValueRoots) {
+    const VariableSymbol* var = arg.variable;
+    auto holds = [var](const std::vector<const VariableSymbol*>& list) {
+        return std::find(list.begin(), list.end(), var) != list.end();
+    };
+    if (param.byReference) {
+        if (holds(compositeValueRoots)) error(ERR_VARIABLE_CHANGED_AND_USED, var->name);
+        varRoots.push_back(var);
+        if (sub.isFunction()) {
+            // Named only as this argument in its statement: the statement cannot
+            // read it before or after the call.
+            if (std::count(uses_.named.begin(), uses_.named.end(), var) > 1)
+                error(ERR_VARIABLE_CHANGED_AND_USED, var->name);
+            uses_.changedByFunction.push_back(var);
+        }
+    } else if (isKind(arg.type, {TY_ARREGLO, TY_CADENA, TY_REGISTRO})) {
+        if (holds(varRoots)) error(ERR_VARIABLE_CHANGED_AND_USED, var->name);
+        compositeValueRoots.push_back(var);
+    }
 }
 
 // A variable the statement being read changes: a parameter of the subprogram
@@ -340,6 +382,7 @@ VarRef Parser::parseVariableRef(const std::string& name) {
 }
 
 VarRef Parser::parseVariableRef(const VariableSymbol& var) {
+    noteNamed(&var);
     VarRef ref{var.targetName, definition(var.type), var.name};
     while (token_ == TK_LBRACKET) parseIndexGroup(ref, var.name);
     while (token_ == TK_DOT) {

@@ -46,6 +46,15 @@ std::string Parser::translateStatementList(int depth) {
 std::string Parser::translateStatement(int depth) {
     NestingGuard guard(*this);
     statementLine_ = scanner_.line;
+    // A statement nested in another (the body of a si) has uses of its own.
+    StatementUses outer;
+    std::swap(outer, uses_);
+    std::string text = translateStatementOfKind(depth);
+    uses_ = std::move(outer);
+    return text;
+}
+
+std::string Parser::translateStatementOfKind(int depth) {
     switch (token_) {
     case TK_IDENT: return translateAssignment(depth);
     case TK_SI: return translateSi(depth);
@@ -79,7 +88,11 @@ VarRef Parser::readTargetVariable(bool written) {
 
 // assignment -> varref "<-" expression
 std::string Parser::translateAssignment(int depth) {
+    // The assigned variable itself is written after the value is computed, in
+    // both builds: a funcion in the value may change it (x <- f(x)).
+    const size_t targetAt = uses_.named.size();
     VarRef target = readTargetVariable();
+    uses_.named.erase(uses_.named.begin() + static_cast<std::ptrdiff_t>(targetAt));
     expect(TK_ASSIGN, 34);
     next();
     ExprResult value = parseExpression();

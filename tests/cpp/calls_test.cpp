@@ -155,4 +155,43 @@ INSTANTIATE_TEST_SUITE_P(Errors, Calls, testing::Values(
     Row{"x <- aleatorio(1)", "Error: 31, Linea=39, Cantidad incorrecta de par\xe1metros, en llamada a subprograma aleatorio"},
     Row{"llamar ir_a(fb)", "Error: 31, Linea=39, Cantidad incorrecta de par\xe1metros, en llamada a subprograma ir_a"}));
 
+// One variable both changed by a call through a var parameter and used again
+// around it: the builds would read it before or after the change, or share it
+// where a value parameter is a copy. The statements start on line 14.
+const char* const kSharing =
+    "registro R\n"
+    "entero n\n"
+    "fin registro\n"
+    "arreglo[3] de entero v\n"
+    "entero x, k\n"
+    "R r\n"
+    "funcion f(var entero a, entero b): entero\n"
+    "inicio\n"
+    "retorne 1\n"
+    "fin\n"
+    "procedimiento p(var arreglo[3] de entero a, arreglo[3] de entero b, var R c, R d)\n"
+    "inicio\n"
+    "fin\n";
+
+class SharedArguments : public testing::TestWithParam<Row> {};
+
+TEST_P(SharedArguments, AreRefusedWhereTheBuildsWouldDiffer) {
+    const Row& row = GetParam();
+    EXPECT_EQ(testsupport::mainBodyOrError(testsupport::program(kSharing, row.source)), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SharedArguments, testing::Values(
+    // the assigned variable itself is written after the call, in both builds
+    Row{"x <- f(x, 1)", "\tx = f(x, 1);\n"},
+    Row{"v[1] <- f(v[2], k)", "\tv[0] = f(v[1], k);\n"},
+    Row{"si f(x, 1) > 0 entonces\nescriba x\nfin si", "\tif (f(x, 1) > 0) {\n\t\tcprintf(\"%d\", x);\n\t}\n"},
+    Row{"k <- f(x, x)", "Error: 106, Linea=14, La variable x se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia"},
+    Row{"k <- x + f(x, 1)", "Error: 106, Linea=14, La variable x se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia"},
+    // (found at the line end, counted as every error found there is)
+    Row{"k <- f(x, 1) + x", "Error: 106, Linea=15, La variable x se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia"},
+    Row{"escriba x, f(x, 1)", "Error: 106, Linea=14, La variable x se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia"},
+    Row{"v[x] <- f(x, 1)", "Error: 106, Linea=14, La variable x se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia"},
+    Row{"k <- f(v[1], v[2])", "Error: 106, Linea=14, La variable v se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia"},
+    Row{"llamar p(v, v, r, r)", "Error: 106, Linea=14, La variable v se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia"}));
+
 }  // namespace

@@ -255,6 +255,10 @@ class Generator:
         self.inputs = []
         self.tag = 0
         self.initialising = False
+        # The statement being made: the variables it names, and those a funcion in
+        # it gets through a var parameter, which nothing else in it may name.
+        self.stmt_named, self.stmt_reserved = set(), set()
+        self.exclude_named = False
         self.serial = 0
         self.used = set()             # the features this program uses
         self.shared = set()           # names taken a second time, by another kind of thing
@@ -497,6 +501,8 @@ class Generator:
                 continue
             if write and scope.kind == 'func' and (v.is_global or v.param == 'var'):
                 continue
+            if v.name.lower() in self.stmt_reserved or (self.exclude_named and v.name.lower() in self.stmt_named):
+                continue
             if write and v.param == 'val' and v.ty.kind in ('arreglo', 'cadena') and not scope.values_writable:
                 continue
             if self.reachable(v.ty, pred):
@@ -509,6 +515,7 @@ class Generator:
         if not cands:
             return None
         v = self.pick(cands)
+        self.stmt_named.add(v.name.lower())
         if var_out is not None:
             var_out.append(v)
         text, t = self.spell(v.name), v.ty
@@ -871,6 +878,15 @@ class Generator:
                 if a is None:
                     return None
                 args.append(a)
+        # An arreglo, cadena or registro given whole to a value parameter and its
+        # variable to a var parameter of the same call: refused (error 106).
+        def root(a):
+            m = re.fullmatch(r'\(*\s*(\w+)(\[.*\]|\.\w+)*\s*\)*', a)
+            return m.group(1).lower() if m else None
+        composite = {root(a) for a, p in zip(args, s.params)
+                     if p.param != 'var' and p.ty.kind in ('arreglo', 'cadena', 'registro')} - {None}
+        if any(root(a) in composite for a, p in zip(args, s.params) if p.param == 'var'):
+            return None
         self.arg_refs = refs
         return args
 
@@ -891,7 +907,13 @@ class Generator:
         alias = self.feature('var-param-alias', 0.15)
         for _ in range(6):
             used = []
-            got = self.ref(scope, fits, write=True, var_out=used)
+            # A variable a funcion gets through a var parameter is named nowhere
+            # else in its statement (the language refuses it: error 106).
+            self.exclude_named = s.is_func
+            try:
+                got = self.ref(scope, fits, write=True, var_out=used)
+            finally:
+                self.exclude_named = False
             if not got:
                 return None
             text, t, v = got
@@ -905,8 +927,12 @@ class Generator:
             # The language refuses one variable of a simple type given to two var parameters.
             if p.ty.kind in ('entero', 'real', 'caracter', 'booleano') and any(text.lower() == r[0].lower() for r in refs):
                 continue
+            if s.is_func and len(re.findall(r'\b%s\b' % re.escape(root), text.lower())) > 1:
+                continue
             roots.append(root)
             refs.append((text, t))
+            if s.is_func:
+                self.stmt_reserved.add(root)
             return text
         return None
 
@@ -959,6 +985,14 @@ class Generator:
         if scope.kind != 'main':
             kinds.append((1 if depth > 1 or scope.kind == 'proc' else 0, 'retorne'))
         what = self.weighted(kinds)
+        outer = self.stmt_named, self.stmt_reserved
+        self.stmt_named, self.stmt_reserved = set(), set()
+        try:
+            return self.statement_of_kind(what, scope, depth, budget, loop_depth)
+        finally:
+            self.stmt_named, self.stmt_reserved = outer
+
+    def statement_of_kind(self, what, scope, depth, budget, loop_depth):
         try:
             if what == 'assign':
                 return 1, self.assign(scope)
