@@ -20,7 +20,8 @@ void scanner(const std::uint8_t* data, std::size_t size) {
         }
         if (scanner.nextToken() != frontend::TK_EOF) fuzzFailure("a token after the end");
     } catch (const frontend::TranslationError& error) {
-        if (error.code < frontend::ERR_COMMENT_NOT_CLOSED || error.code > frontend::ERR_BAD_CHAR_LITERAL)
+        if (error.code != frontend::ERR_COMMENT_NOT_CLOSED && error.code != frontend::ERR_LITERAL_NOT_CLOSED &&
+            error.code != frontend::ERR_BAD_CHAR_LITERAL && error.code != frontend::ERR_UNMAPPABLE_CHARACTER)
             fuzzFailure("the scanner reported an error that is not lexical");
         checkError(error, data, size);
     }

@@ -54,7 +54,7 @@ void checkValorAscii(Bytes& in) {
     ZelbArgument block[1] = {{code.get(), nullptr}};
     auto result = cell<std::int32_t>(0);
     valor_ascii(block, result.get());
-    if (*result != static_cast<std::int8_t>(*code)) fuzzFailure("valor_ascii: not the signed byte");
+    if (*result != static_cast<std::uint8_t>(*code)) fuzzFailure("valor_ascii: not the code 0 to 255");
 }
 
 void checkLongitud(Bytes& in) {
