@@ -327,6 +327,11 @@ void Translator::relational(const std::string& op, ExprResult& left, const ExprR
 }
 
 void Translator::indexGroup(VarRef& ref, const std::vector<ExprResult>& indexes) {
+    // A cadena parameter is the text it was given, which may be longer than the
+    // parameter's declared length: it counts up to the longer of the two.
+    std::string parameterLast;
+    if (checks_ && ref.type.kind == TY_CADENA && isCadenaParameter(ref))
+        parameterLast = cat("__pseudokit::parameterLength(", ref.text, ", ", std::to_string(ref.type.size - 1), ")");
     ref.text += '[';
     for (size_t i = 0; i < indexes.size(); ++i) {
         const ExprResult& index = indexes[i];
@@ -334,7 +339,7 @@ void Translator::indexGroup(VarRef& ref, const std::vector<ExprResult>& indexes)
         if (checks_) {
             // An arreglo counts from 1 to its bound, a cadena from 1 to its length.
             std::int64_t last = ref.type.kind == TY_ARREGLO ? ref.type.dims[i] : ref.type.size - 1;
-            ref.text += checkedSubscript(index, last, ref.name);
+            ref.text += checkedSubscript(index, last, ref.name, parameterLast);
             continue;
         }
         bool wrap = index.binding > B_ADD;
@@ -348,17 +353,30 @@ void Translator::indexGroup(VarRef& ref, const std::vector<ExprResult>& indexes)
 // A literal index inside its range needs no check; any other index is given,
 // with the range and the source line, to the kit's check, which hands back the
 // C++ subscript.
-std::string Translator::checkedSubscript(const ExprResult& index, std::int64_t last, const std::string& name) const {
+// `lastText`, when given, computes the range's end as the program runs.
+std::string Translator::checkedSubscript(const ExprResult& index, std::int64_t last, const std::string& name,
+                                         const std::string& lastText) const {
     std::string value = index.text;
-    bool macro = index.type.kind == TY_ENTERO && callsNothing(value) && last <= INT32_MAX;
+    bool macro = index.type.kind == TY_ENTERO && callsNothing(value) && last <= INT32_MAX && lastText.empty();
     if (index.isLiteral) {
         std::int64_t number = leadingInteger(index.text);
         if (number >= 1 && number <= last) return std::to_string(number - 1);
         value = std::to_string(number);
         macro = false;
     }
-    return cat(macro ? "__pseudokit_index(" : "__pseudokit::checkedIndex(", value, ", ", std::to_string(last), ", ",
-               std::to_string(parser_->constructLine()), ", \"", name, "\")");
+    return cat(macro ? "__pseudokit_index(" : "__pseudokit::checkedIndex(", value, ", ",
+               lastText.empty() ? std::to_string(last) : lastText, ", ", std::to_string(parser_->constructLine()),
+               ", \"", name, "\")");
+}
+
+// A whole cadena parameter of the subprogram being translated (not a cadena
+// inside an arreglo or registro parameter, whose length its type fixes).
+bool Translator::isCadenaParameter(const VarRef& ref) const {
+    const frontend::SubprogramSymbol* sub = parser_->currentSubprogram();
+    if (sub == nullptr || ref.name.find('.') != std::string::npos) return false;
+    for (const frontend::ParamEntry& param : sub->params)
+        if (lowerAscii(param.name) == lowerAscii(ref.name)) return parser_->resolved(param.type).kind == TY_CADENA;
+    return false;
 }
 
 // The kit's checked form of an entero operation: its operands (one for a

@@ -179,7 +179,9 @@ private:
                            const TypeDescriptor& element);
     std::string typedRead(int depth, const std::string& file, const VarRef& target, const TypeDescriptor& element);
     // Checked forms (see the kit's pseudokit_checks.h).
-    std::string checkedSubscript(const ExprResult& index, std::int64_t last, const std::string& name) const;
+    std::string checkedSubscript(const ExprResult& index, std::int64_t last, const std::string& name,
+                                 const std::string& lastText) const;
+    bool isCadenaParameter(const VarRef& ref) const;
     std::string enteroCheck(const char* macro, const std::string& left, const std::string& right) const;
     std::string checkedEntero(const std::string& realText) const;
 

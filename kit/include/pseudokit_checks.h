@@ -73,6 +73,12 @@ __attribute__((always_inline)) inline int checkedIndex(T index, long long last, 
         return static_cast<int>(value - 1);
     }
 }
+/* The last index of a cadena parameter: its declared length, or the length of
+   the longer text it was given. */
+inline long long parameterLength(const char* text, long long declared) {
+    long long length = static_cast<long long>(__builtin_strlen(text));
+    return length > declared ? length : declared;
+}
 __attribute__((always_inline)) inline int checkedDiv(int a, int b, int line) { return __pseudokit_div(a, b, line); }
 __attribute__((always_inline)) inline int checkedMod(int a, int b, int line) { return __pseudokit_mod(a, b, line); }
 

@@ -112,9 +112,11 @@ const char* const kProgram =
     "   23: k <- 31\n"                                          // 73
     "       escriba 2 ^ k\n"                                    // 74
     "   24: escriba menor + 0, \" \", -(menor + 1), \" \", 46341 * 46340, \" \", 2 ^ 30, \" \", (-2) ^ 31\n"  // 75
-    "   fin caso\n"                                             // 76
-    "   escriba \"despues\"\n"                                  // 77
-    "fin\n";                                                    // 78
+    "   25: ficha.nombre <- \"abcdefgh\"\n"                      // 76
+    "       escriba letra(ficha.nombre, 8), letra(ficha.nombre, 9)\n"  // 77
+    "   fin caso\n"                                             // 78
+    "   escriba \"despues\"\n"                                  // 79
+    "fin\n";                                                    // 80
 
 struct Mistake {
     const char* name;
@@ -134,6 +136,9 @@ const Mistake kMistakes[] = {
     {"var parameter", "5\n", "antes ", "Error de ejecucion, Linea=16, indice 6 fuera del rango 1..5 de w\n", 1},
     {"cadena index", "6\n", "antes ", "Error de ejecucion, Linea=42, indice 5 fuera del rango 1..4 de s\n", 1},
     {"cadena parameter", "7\n", "antes ", "Error de ejecucion, Linea=20, indice 0 fuera del rango 1..4 de t\n", 1},
+    // A cadena parameter given a longer text counts to the end of that text.
+    {"cadena parameter given a longer text", "25\n", "antes ",
+     "Error de ejecucion, Linea=20, indice 9 fuera del rango 1..8 de t\n", 1},
     {"real index", "8\n", "antes ", "Error de ejecucion, Linea=45, indice 6.5 fuera del rango 1..5 de v\n", 1},
     {"div by zero", "9\n", "antes ", "Error de ejecucion, Linea=46, division por cero en div\n", 1},
     {"mod by zero", "10\n", "antes ", "Error de ejecucion, Linea=47, division por cero en mod\n", 1},
