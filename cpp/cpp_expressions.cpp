@@ -9,6 +9,7 @@
 #include "frontend/parser.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace cpp {
 
@@ -169,9 +170,11 @@ bool callsNothing(const std::string& text) {
         size_t start = i;
         while (start > 0 && partOfName(text[start - 1])) --start;
         std::string_view name(text.data() + start, i - start);
-        if (name != "__pseudokit_add" && name != "__pseudokit_sub" && name != "__pseudokit_mul" &&
-            name != "__pseudokit_neg")
-            return false;
+        static constexpr std::string_view kMacros[] = {"__pseudokit_add",        "__pseudokit_sub",
+                                                       "__pseudokit_mul",        "__pseudokit_neg",
+                                                       "__pseudokit_add_number", "__pseudokit_sub_number",
+                                                       "__pseudokit_mul_number"};
+        if (std::find(std::begin(kMacros), std::end(kMacros), name) == std::end(kMacros)) return false;
     }
     return true;
 }
@@ -379,6 +382,23 @@ bool Translator::isCadenaParameter(const VarRef& ref) const {
     return false;
 }
 
+namespace {
+
+bool isPlainName(const std::string& text) {
+    if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0]))) return false;
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+}
+
+// A decimal number that fits in an entero, without leading zeros.
+bool isPlainNumber(const std::string& text) {
+    if (text.empty() || text.size() > 10 || (text[0] == '0' && text.size() > 1)) return false;
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+    return std::stoll(text) <= INT32_MAX;
+}
+
+}  // namespace
+
 // The kit's checked form of an entero operation: its operands (one for a
 // negation, `right` empty) and the line the operator stands on.
 std::string Translator::enteroCheck(const char* macro, const std::string& left, const std::string& right) const {
@@ -386,6 +406,15 @@ std::string Translator::enteroCheck(const char* macro, const std::string& left, 
     // down badly on them nested deep (a sum of a thousand terms): operands of
     // some length go to the same checks as functions.
     std::string_view function = macro;
+    // A variable's name and a number written in the program, as in j + 1 or
+    // n - 1, are the commonest operands in loops: their check is a comparison
+    // of the variable with a constant, which reads the name twice.
+    if (function.substr(0, 12) == "__pseudokit_" && isPlainName(left) && isPlainNumber(right)) {
+        std::string_view op = function.substr(12, 3);
+        if (op == "add") function = "__pseudokit_add_number(";
+        else if (op == "sub") function = "__pseudokit_sub_number(";
+        else if (op == "mul" && right != "0" && right != "1") function = "__pseudokit_mul_number(";
+    }
     if (left.size() + right.size() > 120 && function.substr(0, 12) == "__pseudokit_") {
         std::string_view op = function.substr(12, 3);
         function = op == "add" ? "__pseudokit::checkedAdd("

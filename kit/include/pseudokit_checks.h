@@ -35,6 +35,16 @@
 #define __pseudokit_add(a, b, line) __pseudokit_arithmetic(__builtin_add_overflow, a, '+', b, line)
 #define __pseudokit_sub(a, b, line) __pseudokit_arithmetic(__builtin_sub_overflow, a, '-', b, line)
 #define __pseudokit_mul(a, b, line) __pseudokit_arithmetic(__builtin_mul_overflow, a, '*', b, line)
+/* The same with a variable's name on the left (read twice) and a number of at
+   least 0 written in the program on the right (at least 2 for a product): a
+   passing check is a comparison with a constant. */
+#define __pseudokit_add_number(a, c, line) \
+    ((a) <= 2147483647 - (c) ? (a) + (c) : (__pseudokit::enteroOverflow(a, '+', c, line), 0))
+#define __pseudokit_sub_number(a, c, line) \
+    ((a) >= -2147483647 - 1 + (c) ? (a) - (c) : (__pseudokit::enteroOverflow(a, '-', c, line), 0))
+#define __pseudokit_mul_number(a, c, line)                                          \
+    ((a) <= 2147483647 / (c) && (a) >= (-2147483647 - 1) / (c) ? (a) * (c) \
+                                                                 : (__pseudokit::enteroOverflow(a, '*', c, line), 0))
 #define __pseudokit_neg(a, line)                                                                   \
     ({                                                                                              \
         int __pseudokit_a = (a), __pseudokit_result;                                               \

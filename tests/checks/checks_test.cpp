@@ -114,9 +114,15 @@ const char* const kProgram =
     "   24: escriba menor + 0, \" \", -(menor + 1), \" \", 46341 * 46340, \" \", 2 ^ 30, \" \", (-2) ^ 31\n"  // 75
     "   25: ficha.nombre <- \"abcdefgh\"\n"                      // 76
     "       escriba letra(ficha.nombre, 8), letra(ficha.nombre, 9)\n"  // 77
-    "   fin caso\n"                                             // 78
-    "   escriba \"despues\"\n"                                  // 79
-    "fin\n";                                                    // 80
+    "   26: k <- 65536\n"                                       // 78
+    "       escriba k * 32768\n"                                // 79
+    "   27: k <- -65536\n"                                      // 80
+    "       escriba k * 32768, \" \", k * 32769\n"               // 81
+    "   28: k <- 2147483646\n"                                  // 82
+    "       escriba k + 1, \" \", k + 2\n"                        // 83
+    "   fin caso\n"                                             // 84
+    "   escriba \"despues\"\n"                                  // 85
+    "fin\n";                                                    // 86
 
 struct Mistake {
     const char* name;
@@ -165,6 +171,13 @@ const Mistake kMistakes[] = {
     {"negation", "22\n", "antes ", "Error de ejecucion, Linea=72, el resultado de --2147483648 no cabe en un entero\n",
      1},
     {"power", "23\n", "antes ", "Error de ejecucion, Linea=74, el resultado de 2 ^ 31 no cabe en un entero\n", 1},
+    // A variable and a number written in the program, checked by comparison.
+    {"product by a number", "26\n", "antes ",
+     "Error de ejecucion, Linea=79, el resultado de 65536 * 32768 no cabe en un entero\n", 1},
+    {"product by a number, below", "27\n", "antes ",
+     "Error de ejecucion, Linea=81, el resultado de -65536 * 32769 no cabe en un entero\n", 1},
+    {"sum with a number", "28\n", "antes ",
+     "Error de ejecucion, Linea=83, el resultado de 2147483646 + 2 no cabe en un entero\n", 1},
     // No mistake: the edges of each range, the smallest entero mod -1, which is 0,
     // and div -1.
     {"edges of the ranges", "14\n", "antes 0ad00-7-4despues", "", 0},
@@ -288,11 +301,11 @@ TEST(CheckedText, ChecksOnlyWhatCanFail) {
     } rows[] = {
         {"v[1] <- v[5]", "\tv[0] = v[4];\n"},
         {"v[6] <- 0", "\tv[__pseudokit::checkedIndex(6, 5, 12, \"v\")] = 0;\n"},
-        {"v[a + 1] <- 0", "\tv[__pseudokit_index(__pseudokit_add(a, 1, 12), 5, 12, \"v\")] = 0;\n"},
+        {"v[a + 1] <- 0", "\tv[__pseudokit_index(__pseudokit_add_number(a, 1, 12), 5, 12, \"v\")] = 0;\n"},
         {"\n\nr.notas[a] <- 0", "\tr.notas[__pseudokit_index(a, 3, 14, \"r.notas\")] = 0;\n"},
         {"a <- a div 2 + a mod 10", "\ta = __pseudokit_add(a / 2, a % 10, 12);\n"},
         {"a <- a div b", "\ta = __pseudokit_div(a, b, 12);\n"},
-        {"a <- (a + 1) mod -1", "\ta = __pseudokit_mod(__pseudokit_add(a, 1, 12), -1, 12);\n"},
+        {"a <- (a + 1) mod -1", "\ta = __pseudokit_mod(__pseudokit_add_number(a, 1, 12), -1, 12);\n"},
         // an operand that calls a function is evaluated once
         {"a <- v[f(a)]", "\ta = v[__pseudokit::checkedIndex(f(a), 5, 12, \"v\")];\n"},
         {"a <- f(a) div a", "\ta = __pseudokit::checkedDiv(f(a), a, 12);\n"},
@@ -301,7 +314,10 @@ TEST(CheckedText, ChecksOnlyWhatCanFail) {
         // and literals need nothing
         {"a <- -a * (b - 1) ^ 2",
          "\ta = __pseudokit_mul(__pseudokit_neg(a, 12), "
-         "__pseudokit::checkedPower(__pseudokit_sub(b, 1, 12), 2, 12), 12);\n"},
+         "__pseudokit::checkedPower(__pseudokit_sub_number(b, 1, 12), 2, 12), 12);\n"},
+        // a variable's name and a number: a comparison that reads the name twice
+        {"a <- a * 3 - 7", "\ta = __pseudokit_sub(__pseudokit_mul_number(a, 3, 12), 7, 12);\n"},
+        {"a <- a * 1 + 0", "\ta = __pseudokit_add(__pseudokit_mul(a, 1, 12), 0, 12);\n"},
         {"a <- -5 + b o 3", "\ta = __pseudokit_add(-5, b, 12) | 3;\n"},
         // each operand is evaluated once, also one that calls a function
         {"a <- f(a) * 2 - a", "\ta = __pseudokit_sub(__pseudokit_mul(f(a), 2, 12), a, 12);\n"},
