@@ -268,6 +268,12 @@ CallArguments Parser::parseArguments(const SubprogramSymbol& sub) {
     // the value parameter would be the variable itself in one build and a copy in
     // the other.
     std::vector<const VariableSymbol*> varRoots, compositeValueRoots;
+    struct VarArgument {
+        const VariableSymbol* variable;
+        bool composite;
+        std::string name;
+    };
+    std::vector<VarArgument> varArguments;
     if (startsArgument(token_)) {
         for (;;) {
             const int argumentStart = token_;
@@ -289,6 +295,15 @@ CallArguments Parser::parseArguments(const SubprogramSymbol& sub) {
                         if (earlier.first == arg.text) error(ERR_VARIABLE_PASSED_TWICE, earlier.second);
                     simpleVarArguments.emplace_back(arg.text, firstName);
                 }
+                // An arreglo, cadena or registro (or a part of one) given to two var
+                // parameters with any other part of the same variable: they would overlap.
+                if (param.byReference && arg.isVariable) {
+                    const bool composite = isKind(arg.type, {TY_ARREGLO, TY_CADENA, TY_REGISTRO});
+                    for (const VarArgument& earlier : varArguments)
+                        if (earlier.variable == arg.variable && (composite || earlier.composite))
+                            error(ERR_VARIABLE_PASSED_TWICE, earlier.name);
+                    varArguments.push_back({arg.variable, composite, firstName});
+                }
                 if (!sub.isBuiltin && arg.isVariable) noteSharedArgument(arg, param, sub, varRoots, compositeValueRoots);
                 if (param.byReference) noteWritten(arg.variable);
                 backend_.appendArgument(args, arg, param, sub);
@@ -309,6 +324,8 @@ void Parser::noteNamed(const VariableSymbol* var) {
     for (const VariableSymbol* changed : uses_.changedByFunction)
         if (changed == var) error(ERR_VARIABLE_CHANGED_AND_USED, var->name);
     uses_.named.push_back(var);
+    if (currentSubprogram_ != nullptr && var->level == 0 && !currentSubprogram_->namesProgramVariable(var))
+        currentSubprogram_->programVariablesNamed.push_back(var);
 }
 
 // An argument that is a variable (whole or a part of it), against the other
@@ -321,6 +338,10 @@ void Parser::noteSharedArgument(const ExprResult& arg, const ParamEntry& param, 
         return std::find(list.begin(), list.end(), var) != list.end();
     };
     if (param.byReference) {
+        // The C++ build passes the variable itself, the Ada build a copy it gives
+        // back at the end (for numbers, caracteres and booleanos): a subprogram
+        // that also names the variable would see it change, or not.
+        if (var->level == 0 && sub.namesProgramVariable(var)) error(ERR_VARIABLE_NAMED_BY_CALLEE, var->name);
         if (holds(compositeValueRoots)) error(ERR_VARIABLE_CHANGED_AND_USED, var->name);
         varRoots.push_back(var);
         if (sub.isFunction()) {
@@ -352,6 +373,8 @@ void Parser::noteWritten(const VariableSymbol* var) {
 void Parser::noteCall(const SubprogramSymbol& sub) {
     if (currentSubprogram_ == nullptr || &sub == currentSubprogram_) return;
     for (const VariableSymbol* var : sub.programVariablesWritten) noteWritten(var);
+    for (const VariableSymbol* var : sub.programVariablesNamed)
+        if (!currentSubprogram_->namesProgramVariable(var)) currentSubprogram_->programVariablesNamed.push_back(var);
 }
 
 // The optional argument list of llamar.

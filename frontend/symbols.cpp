@@ -12,6 +12,12 @@ bool SubprogramSymbol::writesProgramVariable(const VariableSymbol* var) const {
     return false;
 }
 
+bool SubprogramSymbol::namesProgramVariable(const VariableSymbol* var) const {
+    for (const VariableSymbol* named : programVariablesNamed)
+        if (named == var) return true;
+    return false;
+}
+
 unsigned hashName(const std::string& name) {
     std::uint32_t h = 0;
     for (char c : name) {

@@ -86,6 +86,10 @@ struct SubprogramSymbol : Symbol {
     bool complete = false;
     std::vector<const VariableSymbol*> programVariablesWritten;
     bool writesProgramVariable(const VariableSymbol* var) const;
+    // The program variables it names, to read or to write, itself or through
+    // the subprograms it calls.
+    std::vector<const VariableSymbol*> programVariablesNamed;
+    bool namesProgramVariable(const VariableSymbol* var) const;
 };
 
 // The bucket of a name: the classic shift-and-fold hash, modulo 211.

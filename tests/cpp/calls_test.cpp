@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Errors, Calls, testing::Values(
 
 // One variable both changed by a call through a var parameter and used again
 // around it: the builds would read it before or after the change, or share it
-// where a value parameter is a copy. The statements start on line 14.
+// where a value parameter is a copy. The statements start on line 21.
 const char* const kSharing =
     "registro R\n"
     "entero n\n"
@@ -170,6 +170,13 @@ const char* const kSharing =
     "retorne 1\n"
     "fin\n"
     "procedimiento p(var arreglo[3] de entero a, arreglo[3] de entero b, var R c, R d)\n"
+    "inicio\n"
+    "fin\n"
+    "procedimiento usa(var entero a)\n"
+    "inicio\n"
+    "k <- f(x, 2)\n"
+    "fin\n"
+    "procedimiento dos(var arreglo[3] de entero a, var entero b)\n"
     "inicio\n"
     "fin\n";
 
@@ -185,13 +192,21 @@ INSTANTIATE_TEST_SUITE_P(Rows, SharedArguments, testing::Values(
     Row{"x <- f(x, 1)", "\tx = f(x, 1);\n"},
     Row{"v[1] <- f(v[2], k)", "\tv[0] = f(v[1], k);\n"},
     Row{"si f(x, 1) > 0 entonces\nescriba x\nfin si", "\tif (f(x, 1) > 0) {\n\t\tcprintf(\"%d\", x);\n\t}\n"},
-    Row{"k <- f(x, x)", "Error: 106, Linea=14, La variable x se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia"},
-    Row{"k <- x + f(x, 1)", "Error: 106, Linea=14, La variable x se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia"},
+    Row{"k <- f(x, x)", "Error: 106, Linea=21, La variable x se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia"},
+    Row{"k <- x + f(x, 1)", "Error: 106, Linea=21, La variable x se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia"},
     // (found at the line end, counted as every error found there is)
-    Row{"k <- f(x, 1) + x", "Error: 106, Linea=15, La variable x se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia"},
-    Row{"escriba x, f(x, 1)", "Error: 106, Linea=14, La variable x se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia"},
-    Row{"v[x] <- f(x, 1)", "Error: 106, Linea=14, La variable x se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia"},
-    Row{"k <- f(v[1], v[2])", "Error: 106, Linea=14, La variable v se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia"},
-    Row{"llamar p(v, v, r, r)", "Error: 106, Linea=14, La variable v se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia"}));
+    Row{"k <- f(x, 1) + x", "Error: 106, Linea=22, La variable x se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia"},
+    Row{"escriba x, f(x, 1)", "Error: 106, Linea=21, La variable x se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia"},
+    Row{"v[x] <- f(x, 1)", "Error: 106, Linea=21, La variable x se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia"},
+    Row{"k <- f(v[1], v[2])", "Error: 106, Linea=21, La variable v se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia"},
+    Row{"llamar p(v, v, r, r)", "Error: 106, Linea=21, La variable v se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia"},
+    // a var parameter is the variable itself in C++ and a copy given back in Ada:
+    // the subprogram may not also name it (itself or through what it calls)
+    Row{"llamar usa(x)", "Error: 107, Linea=21, La variable x se pasa por referencia a un subprograma que tambi\xe9n la usa por su nombre"},
+    Row{"llamar usa(k)", "Error: 107, Linea=21, La variable k se pasa por referencia a un subprograma que tambi\xe9n la usa por su nombre"},
+    Row{"llamar usa(v[1])", "\tusa(v[0]);\n"},
+    // two var parameters may share a variable only as two different numbers of it
+    Row{"llamar dos(v, v[1])", "Error: 105, Linea=21, La variable v se pasa a dos par\xe1metros por referencia"},
+    Row{"llamar dos(v, v[x])", "Error: 105, Linea=21, La variable v se pasa a dos par\xe1metros por referencia"}));
 
 }  // namespace

@@ -48,7 +48,6 @@ FEATURES = {
     'subprogram-named-like-variable': 'a subprogram named like a program-level variable',
     'subprogram-named-like-type': 'a subprogram named like a registro',
     'value-param-changed': 'a value arreglo or cadena parameter changed, by its name or through the variable given',
-    'var-param-alias': 'one variable reached through a var parameter and another name',
     'var-cadena-length': 'a cadena variable given to a var cadena parameter of another length',
     'array-layout-mismatch': 'an arreglo given to an arreglo whose elements differ in kind or length',
 }
@@ -904,7 +903,7 @@ class Generator:
         self.chance(0.1)  # once the entero-for-real choice; drawn still, so that seeds keep their programs
         self.chance(0.1)  # once an arreglo of other elements, which the language refuses; drawn still
         loose = False
-        alias = self.feature('var-param-alias', 0.15)
+        self.chance(0.15)  # once one variable through a var parameter and another name, which the language refuses; drawn still
         for _ in range(6):
             used = []
             # A variable a funcion gets through a var parameter is named nowhere
@@ -922,7 +921,10 @@ class Generator:
             if p.ty.kind == 'real' and t.kind == 'real' and not v.exact and t is v.ty and p.exact:
                 continue
             root = v.name.lower()
-            if not alias and (root in roots or (v.is_global and root in s.touches)):
+            # The language refuses a variable given to two var parameters (of a
+            # simple type, or as parts of one arreglo, cadena or registro), and a
+            # program variable given to a var parameter of a subprogram that names it.
+            if root in roots or (v.is_global and root in s.touches):
                 continue
             # The language refuses one variable of a simple type given to two var parameters.
             if p.ty.kind in ('entero', 'real', 'caracter', 'booleano') and any(text.lower() == r[0].lower() for r in refs):
