@@ -135,6 +135,11 @@ template <class T, unsigned long N, class S> inline void copyConverted(T (&targe
 class ConsoleInput : public std::istream {
 public:
     ConsoleInput();
+    using std::istream::getline;
+    /* lea of a cadena: the line's text, then zeros to the end of the cadena, as
+       an assignment leaves it, so that a letter written later after the text
+       brings back nothing of an older text. */
+    ConsoleInput& getline(char* text, std::streamsize size);
 };
 ConsoleInput& operator>>(ConsoleInput& in, int& value);
 ConsoleInput& operator>>(ConsoleInput& in, float& value);

@@ -60,6 +60,15 @@ ConsoleInput::ConsoleInput() : std::istream(&standardInput) { tie(std::cin.tie()
 
 ConsoleInput consoleInput;
 
+ConsoleInput& ConsoleInput::getline(char* text, std::streamsize size) {
+    std::istream::getline(text, size);
+    if (size > 0) {
+        const std::streamsize length = static_cast<std::streamsize>(__builtin_strlen(text));
+        __builtin_memset(text + length, 0, static_cast<__SIZE_TYPE__>(size - length));
+    }
+    return *this;
+}
+
 namespace {
 
 template <class Number>
