@@ -203,6 +203,7 @@ class Sub:
         self.result = None        # Ty
         self.result_exact = True
         self.touches = set()      # names of the globals it reaches directly (with callees)
+        self.named = set()        # names of the globals its text names (with callees), once made
         self.recursive = False
 
 
@@ -924,7 +925,7 @@ class Generator:
             # The language refuses a variable given to two var parameters (of a
             # simple type, or as parts of one arreglo, cadena or registro), and a
             # program variable given to a var parameter of a subprogram that names it.
-            if root in roots or (v.is_global and root in s.touches):
+            if root in roots or (v.is_global and (root in s.touches or root in s.named)):
                 continue
             # The language refuses one variable of a simple type given to two var parameters.
             if p.ty.kind in ('entero', 'real', 'caracter', 'booleano') and any(text.lower() == r[0].lower() for r in refs):
@@ -1451,6 +1452,14 @@ class Generator:
         lines += ['   ' + l for l in body]
         lines.append(self.kw('fin'))
         del shadow
+        # The program variables its text names (a local of the same name counts
+        # too), with those of the subprograms it calls: the language refuses one
+        # of them given to its var parameters (error 107).
+        words = {w.lower() for l in body for w in re.findall(r'[A-Za-z_][A-Za-z_0-9]*', l)}
+        s.named = words & {g.name.lower() for g in self.globals}
+        for c in self.subs:
+            if c.name.lower() in words:
+                s.named |= c.named
         return s, lines
 
     def recursive_function(self):
