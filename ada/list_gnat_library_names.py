@@ -5,7 +5,7 @@ The procedure is a library unit named after the source file, and GNAT's library
 already has library units of its own at the top level: Ada, System, Interfaces,
 GNAT and the old names Text_IO, Calendar, Direct_IO and so on, in files such as
 text_io.ads and directio.ads. A program whose procedure had one of these names,
-or the name of one of these files (which GNAT would look for as the spec of a
+or the name of one of these files (which GNAT would look for as the declaration of a
 unit of that name), would not compile. This script reads the file names of the
 installed GNAT's library (its adainclude directory) and the unit names in the
 top-level files, and writes them to gnat_library_names.inc, which the Ada back

@@ -89,18 +89,18 @@ class Ty:
         self.kind, self.length, self.dims, self.elem = kind, length, tuple(dims), elem
         self.rec, self.mode, self.felem, self.name = rec, mode, felem, name
 
-    def spec(self):
+    def source_text(self):
         return self.name or self.written()
 
     def written(self):
         if self.kind == 'cadena':
             return 'cadena[%d]' % self.length
         if self.kind == 'arreglo':
-            return 'arreglo[%s] de %s' % (', '.join(map(str, self.dims)), self.elem.spec())
+            return 'arreglo[%s] de %s' % (', '.join(map(str, self.dims)), self.elem.source_text())
         if self.kind == 'registro':
             return self.rec.name
         if self.kind == 'archivo':
-            return 'archivo secuencial' if self.mode == 'texto' else 'archivo de ' + self.felem.spec()
+            return 'archivo secuencial' if self.mode == 'texto' else 'archivo de ' + self.felem.source_text()
         return self.kind
 
     def named(self, name):
@@ -394,7 +394,7 @@ class Generator:
                 rec.fields.append((self.fresh_field(rec), ft))
             self.out.append('registro %s' % rec.name)
             for fname, ft in rec.fields:
-                self.out.append('   %s %s' % (ft.spec(), fname))
+                self.out.append('   %s %s' % (ft.source_text(), fname))
             self.out.append(self.kw('fin registro'))
             self.records.append(rec)
         for _ in range(self.rng.randint(0, 3)):
@@ -408,7 +408,7 @@ class Generator:
             else:
                 t = self.scalar_type(False)
             name = self.fresh('Tipo', risky=0.02)
-            self.out.append('tipo %s es %s' % (name, t.spec()))
+            self.out.append('tipo %s es %s' % (name, t.source_text()))
             self.tipos.append((name, t))
 
     def fresh_field(self, rec):
@@ -439,7 +439,7 @@ class Generator:
             for v in group:
                 if t.kind == 'real':
                     v.exact = self.chance(0.6)
-            lines.append(indent + '%s %s' % (t.spec(), ', '.join(v.name for v in group)))
+            lines.append(indent + '%s %s' % (t.source_text(), ', '.join(v.name for v in group)))
             made += group
         # Enough counters to walk any value of the scope, with one loop around it.
         need = max([4] + [index_depth(t) + 1 for t in [v.ty for v in made] + list(others)]
@@ -1420,10 +1420,10 @@ class Generator:
                     s.result = T_ENTERO
         head = '%s %s' % (self.kw('funcion') if is_func else self.kw('procedimiento'), s.name)
         if s.params:
-            head += '(%s)' % ', '.join(('var ' if p.param == 'var' else '') + p.ty.spec() + ' ' + p.name
+            head += '(%s)' % ', '.join(('var ' if p.param == 'var' else '') + p.ty.source_text() + ' ' + p.name
                                        for p in s.params)
         if is_func:
-            head += ': ' + s.result.spec()
+            head += ': ' + s.result.source_text()
         lines.append(head)
         # Globals it reaches: every one for reading in a function (it writes none).
         for g in self.globals:
@@ -1739,7 +1739,7 @@ class Generator:
                     continue
                 if lines:
                     file_sections.append((tname, f))
-                    decl += ['%s %s' % (v.ty.spec(), v.name) for v in own]
+                    decl += ['%s %s' % (v.ty.source_text(), v.name) for v in own]
                     main_lines += lines
             elif r < 0.25:
                 rs = [s for s in self.subs if s.recursive]
