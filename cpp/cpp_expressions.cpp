@@ -9,7 +9,6 @@
 #include "frontend/parser.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace cpp {
 
@@ -385,16 +384,15 @@ bool Translator::isCadenaParameter(const VarRef& ref) const {
 namespace {
 
 bool isPlainName(const std::string& text) {
-    if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0]))) return false;
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+    if (text.empty() || isDigit(text[0])) return false;
+    return std::all_of(text.begin(), text.end(), [](char c) { return isLetter(c) || isDigit(c) || c == '_'; });
 }
 
 // A decimal number that fits in an entero, without leading zeros.
 bool isPlainNumber(const std::string& text) {
     if (text.empty() || text.size() > 10 || (text[0] == '0' && text.size() > 1)) return false;
-    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
-    return std::stoll(text) <= INT32_MAX;
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return isDigit(c); })) return false;
+    return leadingInteger(text) <= INT32_MAX;
 }
 
 }  // namespace

@@ -97,9 +97,18 @@ private:
     void noteWritten(const VariableSymbol* var);
     void noteCall(const SubprogramSymbol& sub);
     void noteNamed(const VariableSymbol* var);
-    void noteSharedArgument(const ExprResult& arg, const ParamEntry& param, const SubprogramSymbol& sub,
-                            std::vector<const VariableSymbol*>& varRoots,
-                            std::vector<const VariableSymbol*>& compositeValueRoots);
+    struct VarArgument {
+        const VariableSymbol* variable;
+        bool composite;           // an arreglo, cadena or registro
+        std::string text;
+        std::string writtenName;  // as the call spells it, for error 105
+    };
+    struct CallVariables {
+        std::vector<VarArgument> byReference;
+        std::vector<const VariableSymbol*> compositeValues;
+    };
+    void noteSharedArgument(const ExprResult& arg, const std::string& writtenName, const ParamEntry& param,
+                            const SubprogramSymbol& sub, CallVariables& call);
 
     // expressions, references and calls (parser_expressions.cpp)
     ExprResult parseExpression();

@@ -259,21 +259,9 @@ CallArguments Parser::parseArguments(const SubprogramSymbol& sub) {
     CallArguments args;
     args.results.reserve(sub.params.size());
     size_t count = 0;
-    // The variables given to var parameters of a simple type (entero, real,
-    // caracter, booleano), by their text: one variable given to two of them
-    // would be two names of the same number inside the subprogram.
-    std::vector<std::pair<std::string, std::string>> simpleVarArguments;
-    // The variables given to var parameters, and the arreglo, cadena and registro
-    // variables given whole to value parameters: one variable may not be both, for
-    // the value parameter would be the variable itself in one build and a copy in
-    // the other.
-    std::vector<const VariableSymbol*> varRoots, compositeValueRoots;
-    struct VarArgument {
-        const VariableSymbol* variable;
-        bool composite;
-        std::string name;
-    };
-    std::vector<VarArgument> varArguments;
+    // The variables given to this call's var parameters and, whole, to its value
+    // parameters of arreglo, cadena or registro type.
+    CallVariables variables;
     if (startsArgument(token_)) {
         for (;;) {
             const int argumentStart = token_;
@@ -290,21 +278,7 @@ CallArguments Parser::parseArguments(const SubprogramSymbol& sub) {
                 if ((param.byReference || resolved(param.type).kind == TY_ARREGLO) &&
                     !sameNumberKinds(arg.type, param.type))
                     error(30);
-                if (param.byReference && isKind(arg.type, {TY_ENTERO, TY_REAL, TY_CARACTER, TY_BOOLEANO})) {
-                    for (const auto& earlier : simpleVarArguments)
-                        if (earlier.first == arg.text) error(ERR_VARIABLE_PASSED_TWICE, earlier.second);
-                    simpleVarArguments.emplace_back(arg.text, firstName);
-                }
-                // An arreglo, cadena or registro (or a part of one) given to two var
-                // parameters with any other part of the same variable: they would overlap.
-                if (param.byReference && arg.isVariable) {
-                    const bool composite = isKind(arg.type, {TY_ARREGLO, TY_CADENA, TY_REGISTRO});
-                    for (const VarArgument& earlier : varArguments)
-                        if (earlier.variable == arg.variable && (composite || earlier.composite))
-                            error(ERR_VARIABLE_PASSED_TWICE, earlier.name);
-                    varArguments.push_back({arg.variable, composite, firstName});
-                }
-                if (!sub.isBuiltin && arg.isVariable) noteSharedArgument(arg, param, sub, varRoots, compositeValueRoots);
+                if (arg.isVariable) noteSharedArgument(arg, firstName, param, sub, variables);
                 if (param.byReference) noteWritten(arg.variable);
                 backend_.appendArgument(args, arg, param, sub);
                 args.results.push_back(std::move(arg));
@@ -324,26 +298,34 @@ void Parser::noteNamed(const VariableSymbol* var) {
     for (const VariableSymbol* changed : uses_.changedByFunction)
         if (changed == var) error(ERR_VARIABLE_CHANGED_AND_USED, var->name);
     uses_.named.push_back(var);
-    if (currentSubprogram_ != nullptr && var->level == 0 && !currentSubprogram_->namesProgramVariable(var))
-        currentSubprogram_->programVariablesNamed.push_back(var);
+    if (currentSubprogram_ != nullptr && var->level == 0) currentSubprogram_->noteNamed(var);
 }
 
-// An argument that is a variable (whole or a part of it), against the other
-// arguments of its call and the rest of its statement.
-void Parser::noteSharedArgument(const ExprResult& arg, const ParamEntry& param, const SubprogramSymbol& sub,
-                                std::vector<const VariableSymbol*>& varRoots,
-                                std::vector<const VariableSymbol*>& compositeValueRoots) {
+// An argument that is a variable (whole or a part of it), `writtenName` as the
+// call spells it, against the other arguments of its call and the rest of its
+// statement.
+void Parser::noteSharedArgument(const ExprResult& arg, const std::string& writtenName, const ParamEntry& param,
+                                const SubprogramSymbol& sub, CallVariables& call) {
     const VariableSymbol* var = arg.variable;
-    auto holds = [var](const std::vector<const VariableSymbol*>& list) {
-        return std::find(list.begin(), list.end(), var) != list.end();
-    };
+    const bool composite = isKind(arg.type, {TY_ARREGLO, TY_CADENA, TY_REGISTRO});
+    if (param.byReference) {
+        // Two var parameters may share a variable only as two different numbers
+        // or letters of it: the same one twice would be two names of one number
+        // inside the subprogram, and a whole arreglo, cadena or registro overlaps
+        // any part of it.
+        for (const VarArgument& earlier : call.byReference)
+            if (earlier.variable == var && (composite || earlier.composite || earlier.text == arg.text))
+                error(ERR_VARIABLE_PASSED_TWICE, earlier.writtenName);
+        call.byReference.push_back({var, composite, arg.text, writtenName});
+    }
+    if (sub.isBuiltin) return;
     if (param.byReference) {
         // The C++ build passes the variable itself, the Ada build a copy it gives
         // back at the end (for numbers, caracteres and booleanos): a subprogram
         // that also names the variable would see it change, or not.
         if (var->level == 0 && sub.namesProgramVariable(var)) error(ERR_VARIABLE_NAMED_BY_CALLEE, var->name);
-        if (holds(compositeValueRoots)) error(ERR_VARIABLE_CHANGED_AND_USED, var->name);
-        varRoots.push_back(var);
+        if (std::find(call.compositeValues.begin(), call.compositeValues.end(), var) != call.compositeValues.end())
+            error(ERR_VARIABLE_CHANGED_AND_USED, var->name);
         if (sub.isFunction()) {
             // Named only as this argument in its statement: the statement cannot
             // read it before or after the call.
@@ -351,9 +333,12 @@ void Parser::noteSharedArgument(const ExprResult& arg, const ParamEntry& param, 
                 error(ERR_VARIABLE_CHANGED_AND_USED, var->name);
             uses_.changedByFunction.push_back(var);
         }
-    } else if (isKind(arg.type, {TY_ARREGLO, TY_CADENA, TY_REGISTRO})) {
-        if (holds(varRoots)) error(ERR_VARIABLE_CHANGED_AND_USED, var->name);
-        compositeValueRoots.push_back(var);
+    } else if (composite) {
+        // A value parameter of the same variable as a var parameter would be the
+        // variable itself in one build and a copy in the other.
+        for (const VarArgument& earlier : call.byReference)
+            if (earlier.variable == var) error(ERR_VARIABLE_CHANGED_AND_USED, var->name);
+        call.compositeValues.push_back(var);
     }
 }
 
@@ -373,8 +358,7 @@ void Parser::noteWritten(const VariableSymbol* var) {
 void Parser::noteCall(const SubprogramSymbol& sub) {
     if (currentSubprogram_ == nullptr || &sub == currentSubprogram_) return;
     for (const VariableSymbol* var : sub.programVariablesWritten) noteWritten(var);
-    for (const VariableSymbol* var : sub.programVariablesNamed)
-        if (!currentSubprogram_->namesProgramVariable(var)) currentSubprogram_->programVariablesNamed.push_back(var);
+    for (const VariableSymbol* var : sub.programVariablesNamed) currentSubprogram_->noteNamed(var);
 }
 
 // The optional argument list of llamar.

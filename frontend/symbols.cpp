@@ -7,15 +7,16 @@
 namespace frontend {
 
 bool SubprogramSymbol::writesProgramVariable(const VariableSymbol* var) const {
-    for (const VariableSymbol* written : programVariablesWritten)
-        if (written == var) return true;
-    return false;
+    return std::find(programVariablesWritten.begin(), programVariablesWritten.end(), var) !=
+           programVariablesWritten.end();
 }
 
 bool SubprogramSymbol::namesProgramVariable(const VariableSymbol* var) const {
-    for (const VariableSymbol* named : programVariablesNamed)
-        if (named == var) return true;
-    return false;
+    return std::find(programVariablesNamed.begin(), programVariablesNamed.end(), var) != programVariablesNamed.end();
+}
+
+void SubprogramSymbol::noteNamed(const VariableSymbol* var) {
+    if (!namesProgramVariable(var)) programVariablesNamed.push_back(var);
 }
 
 unsigned hashName(const std::string& name) {

@@ -90,6 +90,7 @@ struct SubprogramSymbol : Symbol {
     // the subprograms it calls.
     std::vector<const VariableSymbol*> programVariablesNamed;
     bool namesProgramVariable(const VariableSymbol* var) const;
+    void noteNamed(const VariableSymbol* var);
 };
 
 // The bucket of a name: the classic shift-and-fold hash, modulo 211.

@@ -927,9 +927,6 @@ class Generator:
             # program variable given to a var parameter of a subprogram that names it.
             if root in roots or (v.is_global and (root in s.touches or root in s.named)):
                 continue
-            # The language refuses one variable of a simple type given to two var parameters.
-            if p.ty.kind in ('entero', 'real', 'caracter', 'booleano') and any(text.lower() == r[0].lower() for r in refs):
-                continue
             if s.is_func and len(re.findall(r'\b%s\b' % re.escape(root), text.lower())) > 1:
                 continue
             roots.append(root)
