@@ -14,15 +14,9 @@ namespace console {
 // at the first call; the program's own locale stays "C".
 bool localeIsUtf8();
 
-// Appends `size` bytes of code page 1252 text as UTF-8.
-void appendUtf8(std::string& out, const char* cp1252, std::size_t size);
-
-// The code page 1252 byte of a Unicode code point; '?' when it has none.
-unsigned char cp1252FromCodePoint(unsigned codePoint);
-
 // One character at `text` (at most `size` bytes) read as UTF-8: a well-formed
 // sequence of two to four bytes gives its length and its code page 1252 byte in
-// `byte`. 0 when the bytes there are no such sequence (a single byte, a stray or
+// `byte` ('?' for a character the code page has not). 0 when the bytes there are no such sequence (a single byte, a stray or
 // malformed one); -1 when they are the start of one that `size` cuts short.
 int decodeUtf8(const unsigned char* text, std::size_t size, unsigned char& byte);
 

@@ -37,7 +37,6 @@ size_t decodeUtf8ToCp1252(char* text, size_t size, char placeholder, std::vector
 // Code page 1252 text in UTF-8. The five bytes the code page leaves unassigned
 // stand for the C1 control of the same number, so that every byte has a character.
 std::string cp1252ToUtf8(const std::string& cp1252);
-void appendCp1252AsUtf8(std::string& out, const char* cp1252, size_t size);
 
 // Code page 1252 text written to `out` in `encoding`: converted to UTF-8, after a
 // byte-order mark for Utf8WithBom. Closing the stream flushes `out` and leaves it

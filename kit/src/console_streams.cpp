@@ -17,6 +17,7 @@
 #include "kit/src/kit_state.h"
 #include "platform/console.h"
 #include "platform/console_encoding.h"
+#include "platform/cp1252.h"
 
 namespace __pseudokit {
 
@@ -40,7 +41,7 @@ bool writeAll(int fd, const char* data, size_t size) {
 // Code page 1252 out, UTF-8 to the descriptor.
 ssize_t writeUtf8(void* cookie, const char* data, size_t size) {
     std::string text;
-    console::appendUtf8(text, data, size);
+    cp1252::appendAsUtf8(text, data, size);
     return writeAll(descriptorOf(cookie), text.data(), text.size()) ? static_cast<ssize_t>(size) : -1;
 }
 

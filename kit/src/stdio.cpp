@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/console_encoding.h"
+#include "platform/cp1252.h"
 
 namespace __pseudokit {
 
@@ -81,7 +82,7 @@ int printToTextFile(FILE* stream, const char* format, ...) {
     // The console's own streams convert below the C stream already.
     if (console::localeIsUtf8() && stream != stdout && stream != stderr) {
         std::string utf8;
-        console::appendUtf8(utf8, text.data(), text.size());
+        cp1252::appendAsUtf8(utf8, text.data(), text.size());
         text.swap(utf8);
     }
     if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) return -1;
