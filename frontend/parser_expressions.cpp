@@ -323,7 +323,7 @@ void Parser::noteSharedArgument(const ExprResult& arg, const std::string& writte
         // The C++ build passes the variable itself, the Ada build a copy it gives
         // back at the end (for numbers, caracteres and booleanos): a subprogram
         // that also names the variable would see it change, or not.
-        if (var->level == 0 && sub.namesProgramVariable(var)) error(ERR_VARIABLE_NAMED_BY_CALLEE, var->name);
+        if (sub.namesProgramVariable(var)) error(ERR_VARIABLE_NAMED_BY_CALLEE, var->name);
         if (std::find(call.compositeValues.begin(), call.compositeValues.end(), var) != call.compositeValues.end())
             error(ERR_VARIABLE_CHANGED_AND_USED, var->name);
         if (sub.isFunction()) {

@@ -2,6 +2,7 @@
 #include <conio.h>
 
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <limits>
 
@@ -63,8 +64,8 @@ ConsoleInput consoleInput;
 ConsoleInput& ConsoleInput::getline(char* text, std::streamsize size) {
     std::istream::getline(text, size);
     if (size > 0) {
-        const std::streamsize length = static_cast<std::streamsize>(__builtin_strlen(text));
-        __builtin_memset(text + length, 0, static_cast<__SIZE_TYPE__>(size - length));
+        const std::size_t length = std::strlen(text);
+        std::memset(text + length, 0, static_cast<std::size_t>(size) - length);
     }
     return *this;
 }
