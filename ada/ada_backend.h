@@ -209,6 +209,23 @@ private:
     std::string asInteger(const ExprResult& value) const;
     std::string argumentText(const ExprResult& arg, const ParamEntry& param, const SubprogramSymbol& sub);
 
+    // ---- variables a program may reach by two names (ada_aliasing.cpp)
+    // Ada passes a number, caracter or booleano given to an "in out" parameter
+    // as a copy it gives back at the end, and GNAT a small arreglo or registro
+    // too; a var parameter is the variable itself. Where the difference could
+    // show (the subprogram also names the variable, or one call gives one
+    // variable twice), the parameter is declared "aliased in out" (passed by
+    // reference) and each variable given to it is written X'Unrestricted_Access.all
+    // (an aliased view of X, legal also for a part of an arreglo and for two
+    // names of one variable); a value parameter of an arreglo or registro that
+    // could change under it is copied at the start of the body. Those choices
+    // need every call of the program: the text holds a marker for each, and
+    // the markers are replaced when the file is written.
+    std::string deferredText(const std::string& fallback = std::string());
+    std::string resolvedText(const std::string& text) const;
+    void noteCallArguments(const SubprogramSymbol& sub, const CallArguments& args);
+    void planAliasing();
+
     // Entero arithmetic whose check can fail (Pseudo.Errores).
     void noteEnteroArithmetic(const ExprResult& left, const ExprResult& right);
 
@@ -267,6 +284,30 @@ private:
     std::unordered_map<std::string, bool> localNames_;
     std::unordered_map<const SubprogramSymbol*, std::string> subprogramNames_;
     SubprogramState sub_;
+
+    // Deferred texts: marker n of the text stands for deferred_[n].
+    std::vector<std::string> deferred_;
+    struct ParameterMarkers {
+        int aliased = -1;    // "aliased " before the mode of a var parameter
+        int copyName = -1;   // "Xemo_Param_" before the name of a value parameter, with
+        int copyLine = -1;   // the line of its copy in the body
+        std::string copyText;
+    };
+    std::map<const SubprogramSymbol*, std::vector<ParameterMarkers>> parameterMarkers_;
+    // The level-1 symbol of each parameter: subprogram and position.
+    std::unordered_map<const VariableSymbol*, std::pair<const SubprogramSymbol*, size_t>> formals_;
+    struct ArgumentUse {
+        const VariableSymbol* root = nullptr;  // a variable argument's variable
+        std::string part;                      // its selectors (ExprResult::part)
+        int suffix = -1;                       // marker after a var argument's text
+    };
+    struct CallUse {
+        const SubprogramSymbol* callee;
+        const SubprogramSymbol* caller;  // null in the main block
+        std::vector<ArgumentUse> args;
+    };
+    std::vector<CallUse> calls_;
+    std::vector<int> pendingSuffixes_;  // of the arguments of the calls being read
 
     // A function called by llamar: its call stands in a declaration of a discarded result.
     const SubprogramSymbol* functionStatement_ = nullptr;

@@ -167,19 +167,37 @@ std::string AdaBackend::parameterDeclaration(const ParamEntry& param, const std:
 void AdaBackend::subprogramEnd(const SubprogramSymbol& sub, const std::string& body) {
     std::vector<std::string> params;
     std::string copies;
-    for (const ParamEntry& param : sub.params) {
+    std::vector<ParameterMarkers>& markers = parameterMarkers_[&sub];
+    markers.assign(sub.params.size(), ParameterMarkers());
+    for (size_t i = 0; i < sub.params.size(); ++i) {
+        const ParamEntry& param = sub.params[i];
         const VariableSymbol* var = parser_->symbols().lookupVariable(param.name, 1);
+        if (var != nullptr) formals_[var] = {&sub, i};
         std::string target = var ? var->targetName : adaIdentifier(param.name);
         bool copied = isParameterCopied(param, target);
-        params.push_back(parameterDeclaration(param, target, copied));
+        std::string declaration = parameterDeclaration(param, target, copied);
+        TypeDescriptor type = resolved(param.type);
+        ParameterMarkers& m = markers[i];
+        if (param.byReference && type.kind != TY_CADENA) {
+            // Passed by reference where the program may reach its variable by another name.
+            m.aliased = static_cast<int>(deferred_.size());
+            declaration = target + ": " + deferredText() + "in out " + parameterTypeName(param.type);
+        } else if (!copied && (type.kind == TY_ARREGLO || type.kind == TY_REGISTRO)) {
+            // Copied where its variable may change while the subprogram runs.
+            m.copyName = static_cast<int>(deferred_.size());
+            declaration = deferredText() + declaration;
+            m.copyLine = static_cast<int>(deferred_.size());
+            copies += deferredText();
+            m.copyText = "\t" + target + " : " + parameterTypeName(param.type) + " := Xemo_Param_" + target + ";\n";
+        }
+        params.push_back(declaration);
         if (!copied) continue;
-        if (resolved(param.type).kind == TY_CADENA) {
+        if (type.kind == TY_CADENA) {
             // Storage of the declared size at least, and for the whole argument
             // with its character of value 0 after it.
             std::string argument = "Xemo_Param_" + target;
             copies += "\t" + target + " : String := Head(" + argument + ", Integer'Max(" +
-                      std::to_string(resolved(param.type).size) + ", " + argument + "'Length + 1), " +
-                      "Character'Val(0));\n";
+                      std::to_string(type.size) + ", " + argument + "'Length + 1), " + "Character'Val(0));\n";
         } else {
             copies += "\t" + target + " : " + parameterTypeName(param.type) + " := Xemo_Param_" + target + ";\n";
         }
@@ -256,12 +274,13 @@ std::string AdaBackend::kitRenamings() const {
 // empty line, and the main block.
 void AdaBackend::writeProgram(const std::string& mainBody) {
     std::string mainPrerequisites = takePrerequisites();
+    planAliasing();
     // Written piece by piece: the parts are large, and a copy of them all is not
     // needed. A line GNAT would not read is broken.
     // GNAT measures a line in bytes: in UTF-8 a letter of a literal may take two.
     const size_t longest = platform::isUtf8(encoding_) ? kLongestAdaLine / 2 : kLongestAdaLine;
     auto write = [this, longest](const std::string& text) {
-        std::string lines = withLongLinesBroken(text, longest);
+        std::string lines = withLongLinesBroken(resolvedText(text), longest);
         std::fwrite(lines.data(), 1, lines.size(), out_);
     };
     write(contextClauses());

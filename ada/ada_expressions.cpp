@@ -328,11 +328,16 @@ void AdaBackend::appendArgument(CallArguments& args, const ExprResult& arg, cons
                                 const SubprogramSymbol& sub) {
     if (!args.listText.empty() || !args.results.empty()) args.listText += ", ";
     args.listText += argumentText(arg, param, sub);
+    if (sub.isBuiltin) return;
+    // A var argument may have to be written as an aliased view (ada_aliasing.cpp).
+    pendingSuffixes_.push_back(param.byReference ? static_cast<int>(deferred_.size()) : -1);
+    if (param.byReference) args.listText += deferredText();
 }
 
 std::string AdaBackend::userCall(const SubprogramSymbol& sub, const std::string&, const CallArguments& args,
                                  bool inExpression) {
     if (!inExpression && sub.isFunction()) functionStatement_ = &sub;
+    noteCallArguments(sub, args);
     std::string name = subprogramName(sub);
     return args.listText.empty() ? name : name + "(" + args.listText + ")";
 }

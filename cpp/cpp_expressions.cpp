@@ -442,13 +442,42 @@ void Translator::fieldSelector(VarRef& ref, const FieldEntry& field) {
 // callee changes the parameter, or changes the variable given by its name
 // (itself or through the subprograms it calls), or is not read to its end yet
 // (a call inside its own body).
-bool Translator::needsOwnCopy(const ExprResult& arg, const ParamEntry& param, const SubprogramSymbol& sub) {
+// A var parameter of the subprogram being translated, which stands for the
+// variable its caller gave.
+bool Translator::isVarParameter(const VariableSymbol* var) const {
+    if (current_ == nullptr || var->level != 1) return false;
+    for (const ParamEntry& param : current_->params)
+        if (param.byReference && equalsIgnoreCase(param.name, var->name)) return true;
+    return false;
+}
+
+// A variable given to a var parameter of the same call may be the one a value
+// parameter reads: the same variable, or a var parameter given on, which may
+// stand for a program variable or for another var parameter.
+bool Translator::mayShareWithVarArgument(const ExprResult& arg, const SubprogramSymbol& sub,
+                                         const CallArguments& call) const {
+    for (size_t i = 0; i < call.results.size() && i < sub.params.size(); ++i) {
+        const ExprResult& other = call.results[i];
+        if (&other == &arg || !sub.params[i].byReference || !other.isVariable) continue;
+        if (other.variable == arg.variable) return true;
+        bool otherGivenOn = isVarParameter(other.variable), argGivenOn = isVarParameter(arg.variable);
+        if ((otherGivenOn && (arg.variable->level == 0 || argGivenOn)) || (argGivenOn && other.variable->level == 0))
+            return true;
+    }
+    return false;
+}
+
+bool Translator::needsOwnCopy(const ExprResult& arg, const ParamEntry& param, const SubprogramSymbol& sub,
+                              const CallArguments* call) const {
     if (param.byReference || !arg.isVariable || sub.isBuiltin) return false;
+    if (call != nullptr && mayShareWithVarArgument(arg, sub, *call)) return true;
+    // A var parameter given on may stand for a program variable the callee changes.
+    if (isVarParameter(arg.variable) && !sub.programVariablesWritten.empty()) return true;
     return !sub.complete || param.written || sub.writesProgramVariable(arg.variable);
 }
 
-void Translator::appendArgument(CallArguments& args, const ExprResult& arg, const ParamEntry& param,
-                                const SubprogramSymbol& sub) {
+std::string Translator::argumentText(const ExprResult& arg, const ParamEntry& param, const SubprogramSymbol& sub,
+                                     const CallArguments* call) {
     std::string text = valueText(arg);
     if (arg.type.kind == TY_CADENA && param.type.kind == TY_CADENA && !arg.isVariable && !sub.isBuiltin) {
         // A cadena value parameter is a character array: the callee gets a writable
@@ -456,24 +485,34 @@ void Translator::appendArgument(CallArguments& args, const ExprResult& arg, cons
         std::string source = arg.isLiteral ? stringLiteral(arg.text) : "(" + arg.text + ")";
         text = "&string(" + source + ").append(" + std::to_string(cppSize(param.type)) + ", '\\0')[0]";
     } else if (arg.type.kind == TY_CADENA && param.type.kind == TY_CADENA && !sub.isBuiltin &&
-               (arg.type.size < param.type.size || needsOwnCopy(arg, param, sub))) {
+               (arg.type.size < param.type.size || needsOwnCopy(arg, param, sub, call))) {
         // A shorter cadena variable: the callee, which may write as many characters
         // as its parameter holds, gets a buffer of that size (see the kit's conio.h).
         // So does a value parameter that must not share the variable given.
         std::int64_t size = std::max(cppSize(param.type), arg.type.size);
         text = cat("__pseudokit::CadenaArgument<", std::to_string(size), ">(", arg.text, ", ",
                    std::to_string(arg.type.size), ", ", param.byReference ? "true" : "false", ")");
-    } else if (arg.type.kind == TY_ARREGLO && needsOwnCopy(arg, param, sub)) {
+    } else if (arg.type.kind == TY_ARREGLO && needsOwnCopy(arg, param, sub, call)) {
         std::string base, suffix;
         cppTypeName(param.type, base, suffix);
         text = cat("__pseudokit::ArregloArgument<", base, suffix, ">(", arg.text, ")");
     }
-    if (!args.listText.empty() || !args.results.empty()) args.listText += ", ";
-    args.listText += text;
+    return text;
 }
 
+void Translator::appendArgument(CallArguments& args, const ExprResult& arg, const ParamEntry& param,
+                                const SubprogramSymbol& sub) {
+    if (!args.listText.empty() || !args.results.empty()) args.listText += ", ";
+    args.listText += argumentText(arg, param, sub, nullptr);
+}
+
+// The arguments are written again once the call is complete: a value arreglo
+// or cadena is copied where a var parameter of the call may be the same variable.
 std::string Translator::userCall(const SubprogramSymbol& sub, const std::string&, const CallArguments& args, bool) {
-    return cat(subprogramName(sub), "(", args.listText, ")");
+    std::string list;
+    for (size_t i = 0; i < args.results.size() && i < sub.params.size(); ++i)
+        list += (i ? ", " : "") + argumentText(args.results[i], sub.params[i], sub, &args);
+    return cat(subprogramName(sub), "(", list, ")");
 }
 
 std::string Translator::builtinCall(const SubprogramSymbol& sub, const CallArguments& args) {

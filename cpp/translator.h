@@ -174,7 +174,12 @@ private:
     void emit(const std::string& text) { cpp::emit(out_, text); }
     void clearAuxiliaryFlags() { intTempDeclared_ = floatTempDeclared_ = boolBufferDeclared_ = 0; }
     void statementListEnd(int depth) override;
-    static bool needsOwnCopy(const ExprResult& arg, const ParamEntry& param, const SubprogramSymbol& sub);
+    bool needsOwnCopy(const ExprResult& arg, const ParamEntry& param, const SubprogramSymbol& sub,
+                      const CallArguments* call = nullptr) const;
+    bool mayShareWithVarArgument(const ExprResult& arg, const SubprogramSymbol& sub, const CallArguments& call) const;
+    bool isVarParameter(const VariableSymbol* var) const;
+    std::string argumentText(const ExprResult& arg, const ParamEntry& param, const SubprogramSymbol& sub,
+                             const CallArguments* call);
     std::string typedWrite(int depth, const std::string& file, const ExprResult& value,
                            const TypeDescriptor& element);
     std::string typedRead(int depth, const std::string& file, const VarRef& target, const TypeDescriptor& element);
@@ -202,6 +207,7 @@ private:
     // subprogram being written.
     std::unordered_set<std::string> programNames_;
     std::unordered_set<std::string> localNames_;
+    const SubprogramSymbol* current_ = nullptr;  // the subprogram being translated
 };
 
 }  // namespace cpp

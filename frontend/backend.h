@@ -26,12 +26,18 @@ struct ExprResult {
     TypeDescriptor type;
     int binding = 0;         // back-end bookkeeping: how loosely the target text binds (0 = an operand)
     const VariableSymbol* variable = nullptr;  // with isVariable: the variable referred to
+    std::string part;        // with isVariable: its selectors, as VarRef::part
 };
 
 struct VarRef {
     std::string text;
     TypeDescriptor type;     // a fresh copy, named types followed
     std::string name;        // the variable's source name, for messages
+    // The selectors after the name, empty for the whole variable: "[3]" for a
+    // number written as the index, "[?]" for any other index, ".campo" (lower
+    // case) for a field. Two parts of one variable with different texts and no
+    // "?" are different storage.
+    std::string part;
 };
 
 // One argument of a call, kept until the call's text is complete.

@@ -78,11 +78,8 @@ std::string messageTemplate(int code) {
     case ERR_BAD_CHAR_LITERAL: return "Un literal de caracter debe tener exactamente un caracter";
     case ERR_NESTING_TOO_DEEP: return "Anidamiento demasiado profundo";
     case ERR_UNMAPPABLE_CHARACTER: return "Caracter no admitido: no existe en la pagina de codigos 1252";
-    case ERR_VARIABLE_PASSED_TWICE: return "La variable %s se pasa a dos par\xe1metros por referencia";
     case ERR_VARIABLE_CHANGED_AND_USED:
         return "La variable %s se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia";
-    case ERR_VARIABLE_NAMED_BY_CALLEE:
-        return "La variable %s se pasa por referencia a un subprograma que tambi\xe9n la usa por su nombre";
     default: return "";
     }
 }

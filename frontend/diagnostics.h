@@ -20,9 +20,7 @@ enum ExtraError : int {
     ERR_BAD_CHAR_LITERAL = 102,
     ERR_NESTING_TOO_DEEP = 103,
     ERR_UNMAPPABLE_CHARACTER = 104,  // a UTF-8 source holds a character code page 1252 has not
-    ERR_VARIABLE_PASSED_TWICE = 105,  // one simple variable given to two var parameters of a call
-    ERR_VARIABLE_CHANGED_AND_USED = 106,  // a variable a call changes through a var parameter, used again around it
-    ERR_VARIABLE_NAMED_BY_CALLEE = 107,   // a program variable given to a var parameter of a subprogram that names it
+    ERR_VARIABLE_CHANGED_AND_USED = 106,  // a variable a funcion changes through a var parameter, named again where the order is open
 };
 
 // The message template of any error code (code page 1252).

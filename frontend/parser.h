@@ -97,18 +97,7 @@ private:
     void noteWritten(const VariableSymbol* var);
     void noteCall(const SubprogramSymbol& sub);
     void noteNamed(const VariableSymbol* var);
-    struct VarArgument {
-        const VariableSymbol* variable;
-        bool composite;           // an arreglo, cadena or registro
-        std::string text;
-        std::string writtenName;  // as the call spells it, for error 105
-    };
-    struct CallVariables {
-        std::vector<VarArgument> byReference;
-        std::vector<const VariableSymbol*> compositeValues;
-    };
-    void noteSharedArgument(const ExprResult& arg, const std::string& writtenName, const ParamEntry& param,
-                            const SubprogramSymbol& sub, CallVariables& call);
+    void noteChangedByFunction(const std::vector<const VariableSymbol*>& changed, size_t callStart);
 
     // expressions, references and calls (parser_expressions.cpp)
     ExprResult parseExpression();

@@ -161,6 +161,7 @@ ExprResult Parser::parsePrimary() {
             VarRef ref = parseVariableRef(*var);
             result.text = std::move(ref.text);
             result.type = std::move(ref.type);
+            result.part = std::move(ref.part);
         } else {
             // A variable without selectors, as parseVariableRef would read it.
             noteNamed(var);
@@ -259,13 +260,12 @@ CallArguments Parser::parseArguments(const SubprogramSymbol& sub) {
     CallArguments args;
     args.results.reserve(sub.params.size());
     size_t count = 0;
-    // The variables given to this call's var parameters and, whole, to its value
-    // parameters of arreglo, cadena or registro type.
-    CallVariables variables;
+    // The variables given to a funcion's var parameters, and where the names of
+    // its arguments start among those of the statement.
+    std::vector<const VariableSymbol*> changed;
+    const size_t callStart = uses_.named.size();
     if (startsArgument(token_)) {
         for (;;) {
-            const int argumentStart = token_;
-            const std::string firstName = argumentStart == TK_IDENT ? scanner_.lexeme : std::string();
             ExprResult arg = parseExpression();
             ++count;
             if (count <= sub.params.size()) {
@@ -278,8 +278,10 @@ CallArguments Parser::parseArguments(const SubprogramSymbol& sub) {
                 if ((param.byReference || resolved(param.type).kind == TY_ARREGLO) &&
                     !sameNumberKinds(arg.type, param.type))
                     error(30);
-                if (arg.isVariable) noteSharedArgument(arg, firstName, param, sub, variables);
-                if (param.byReference) noteWritten(arg.variable);
+                if (param.byReference) {
+                    noteWritten(arg.variable);
+                    if (sub.isFunction() && !sub.isBuiltin) changed.push_back(arg.variable);
+                }
                 backend_.appendArgument(args, arg, param, sub);
                 args.results.push_back(std::move(arg));
             }
@@ -288,6 +290,7 @@ CallArguments Parser::parseArguments(const SubprogramSymbol& sub) {
         }
     }
     if (count != sub.params.size()) error(31, sub.name);
+    noteChangedByFunction(changed, callStart);
     noteCall(sub);
     return args;
 }
@@ -301,45 +304,17 @@ void Parser::noteNamed(const VariableSymbol* var) {
     if (currentSubprogram_ != nullptr && var->level == 0) currentSubprogram_->noteNamed(var);
 }
 
-// An argument that is a variable (whole or a part of it), `writtenName` as the
-// call spells it, against the other arguments of its call and the rest of its
-// statement.
-void Parser::noteSharedArgument(const ExprResult& arg, const std::string& writtenName, const ParamEntry& param,
-                                const SubprogramSymbol& sub, CallVariables& call) {
-    const VariableSymbol* var = arg.variable;
-    const bool composite = isKind(arg.type, {TY_ARREGLO, TY_CADENA, TY_REGISTRO});
-    if (param.byReference) {
-        // Two var parameters may share a variable only as two different numbers
-        // or letters of it: the same one twice would be two names of one number
-        // inside the subprogram, and a whole arreglo, cadena or registro overlaps
-        // any part of it.
-        for (const VarArgument& earlier : call.byReference)
-            if (earlier.variable == var && (composite || earlier.composite || earlier.text == arg.text))
-                error(ERR_VARIABLE_PASSED_TWICE, earlier.writtenName);
-        call.byReference.push_back({var, composite, arg.text, writtenName});
+// The var arguments a funcion call was given, once its arguments are read:
+// error 106 if the statement names one of them before the call, outside the
+// assigned variable (the two builds may read it before or after the call
+// changes it). Its other arguments are read before its body runs, so they may
+// name it: f(x, x + 1). A later name of it is refused by noteNamed.
+void Parser::noteChangedByFunction(const std::vector<const VariableSymbol*>& changed, size_t callStart) {
+    for (const VariableSymbol* var : changed) {
+        auto before = uses_.named.begin() + static_cast<std::ptrdiff_t>(callStart);
+        if (std::find(uses_.named.begin(), before, var) != before) error(ERR_VARIABLE_CHANGED_AND_USED, var->name);
     }
-    if (sub.isBuiltin) return;
-    if (param.byReference) {
-        // The C++ build passes the variable itself, the Ada build a copy it gives
-        // back at the end (for numbers, caracteres and booleanos): a subprogram
-        // that also names the variable would see it change, or not.
-        if (sub.namesProgramVariable(var)) error(ERR_VARIABLE_NAMED_BY_CALLEE, var->name);
-        if (std::find(call.compositeValues.begin(), call.compositeValues.end(), var) != call.compositeValues.end())
-            error(ERR_VARIABLE_CHANGED_AND_USED, var->name);
-        if (sub.isFunction()) {
-            // Named only as this argument in its statement: the statement cannot
-            // read it before or after the call.
-            if (std::count(uses_.named.begin(), uses_.named.end(), var) > 1)
-                error(ERR_VARIABLE_CHANGED_AND_USED, var->name);
-            uses_.changedByFunction.push_back(var);
-        }
-    } else if (composite) {
-        // A value parameter of the same variable as a var parameter would be the
-        // variable itself in one build and a copy in the other.
-        for (const VarArgument& earlier : call.byReference)
-            if (earlier.variable == var) error(ERR_VARIABLE_CHANGED_AND_USED, var->name);
-        call.compositeValues.push_back(var);
-    }
+    uses_.changedByFunction.insert(uses_.changedByFunction.end(), changed.begin(), changed.end());
 }
 
 // A variable the statement being read changes: a parameter of the subprogram
@@ -390,7 +365,7 @@ VarRef Parser::parseVariableRef(const std::string& name) {
 
 VarRef Parser::parseVariableRef(const VariableSymbol& var) {
     noteNamed(&var);
-    VarRef ref{var.targetName, definition(var.type), var.name};
+    VarRef ref{var.targetName, definition(var.type), var.name, std::string()};
     while (token_ == TK_LBRACKET) parseIndexGroup(ref, var.name);
     while (token_ == TK_DOT) {
         next();
@@ -419,6 +394,12 @@ void Parser::parseIndexGroup(VarRef& ref, const std::string& nameForError) {
     if (kind == TY_ARREGLO && static_cast<int>(indexes.size()) != ref.type.dimCount()) error(25);
     next();
     constructLine_ = groupLine;
+    for (size_t i = 0; i < indexes.size(); ++i) {
+        const ExprResult& index = indexes[i];
+        bool number = index.isLiteral && index.type.kind == TY_ENTERO;
+        ref.part += (i == 0 ? "[" : ",") + (number ? index.text : std::string("?"));
+    }
+    ref.part += "]";
     backend_.indexGroup(ref, indexes);
     if (kind == TY_ARREGLO) ref.type = definition(*ref.type.elementType);
     else ref.type.setSimple(TY_CARACTER, 1);
@@ -433,6 +414,7 @@ void Parser::parseFieldSelector(VarRef& ref) {
     const FieldEntry* field = record ? record->findField(fieldName) : nullptr;
     if (field == nullptr) error(27, fieldName, record ? record->name : ref.type.typeName);
     next();
+    ref.part += "." + lowerAscii(field->name);
     backend_.fieldSelector(ref, *field);
     ref.type = definition(field->type);
     std::string nameForError = backend_.indexedFieldName(ref, *field);

@@ -236,6 +236,9 @@ std::string Parser::translateEscriba(int depth) {
     values.reserve(4);
     next();
     for (;;) {
+        // The values are computed and written one after the other: a funcion in
+        // one may change a variable the next one names.
+        uses_ = StatementUses();
         ExprResult value = parseExpression();
         int kind = value.type.kind;
         if (kind == TY_ARREGLO || kind == TY_REGISTRO || kind == TY_ARCHIVO) error(51);

@@ -155,9 +155,11 @@ INSTANTIATE_TEST_SUITE_P(Errors, Calls, testing::Values(
     Row{"x <- aleatorio(1)", "Error: 31, Linea=39, Cantidad incorrecta de par\xe1metros, en llamada a subprograma aleatorio"},
     Row{"llamar ir_a(fb)", "Error: 31, Linea=39, Cantidad incorrecta de par\xe1metros, en llamada a subprograma ir_a"}));
 
-// One variable both changed by a call through a var parameter and used again
-// around it: the builds would read it before or after the change, or share it
-// where a value parameter is a copy. The statements start on line 21.
+// A var parameter is the variable itself, in both builds: one variable may be
+// given to several parameters of a call and named by the subprogram. Refused
+// only where a funcion changes it through a var parameter and the statement
+// names it again where the order of the two is left open. The statements start
+// on line 21.
 const char* const kSharing =
     "registro R\n"
     "entero n\n"
@@ -182,7 +184,7 @@ const char* const kSharing =
 
 class SharedArguments : public testing::TestWithParam<Row> {};
 
-TEST_P(SharedArguments, AreRefusedWhereTheBuildsWouldDiffer) {
+TEST_P(SharedArguments, AreRefusedOnlyWhereTheOrderIsOpen) {
     const Row& row = GetParam();
     EXPECT_EQ(testsupport::mainBodyOrError(testsupport::program(kSharing, row.source)), row.expected);
 }
@@ -192,21 +194,21 @@ INSTANTIATE_TEST_SUITE_P(Rows, SharedArguments, testing::Values(
     Row{"x <- f(x, 1)", "\tx = f(x, 1);\n"},
     Row{"v[1] <- f(v[2], k)", "\tv[0] = f(v[1], k);\n"},
     Row{"si f(x, 1) > 0 entonces\nescriba x\nfin si", "\tif (f(x, 1) > 0) {\n\t\tcprintf(\"%d\", x);\n\t}\n"},
-    Row{"k <- f(x, x)", "Error: 106, Linea=21, La variable x se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia"},
+    // the other arguments of the call are read before its body runs
+    Row{"k <- f(x, x)", "\tk = f(x, x);\n"},
+    Row{"k <- f(v[1], v[2])", "\tk = f(v[0], v[1]);\n"},
     Row{"k <- x + f(x, 1)", "Error: 106, Linea=21, La variable x se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia"},
     // (found at the line end, counted as every error found there is)
     Row{"k <- f(x, 1) + x", "Error: 106, Linea=22, La variable x se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia"},
-    Row{"escriba x, f(x, 1)", "Error: 106, Linea=21, La variable x se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia"},
     Row{"v[x] <- f(x, 1)", "Error: 106, Linea=21, La variable x se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia"},
-    Row{"k <- f(v[1], v[2])", "Error: 106, Linea=21, La variable v se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia"},
-    Row{"llamar p(v, v, r, r)", "Error: 106, Linea=21, La variable v se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia"},
-    // a var parameter is the variable itself in C++ and a copy given back in Ada:
-    // the subprogram may not also name it (itself or through what it calls)
-    Row{"llamar usa(x)", "Error: 107, Linea=21, La variable x se pasa por referencia a un subprograma que tambi\xe9n la usa por su nombre"},
-    Row{"llamar usa(k)", "Error: 107, Linea=21, La variable k se pasa por referencia a un subprograma que tambi\xe9n la usa por su nombre"},
-    Row{"llamar usa(v[1])", "\tusa(v[0]);\n"},
-    // two var parameters may share a variable only as two different numbers of it
-    Row{"llamar dos(v, v[1])", "Error: 105, Linea=21, La variable v se pasa a dos par\xe1metros por referencia"},
-    Row{"llamar dos(v, v[x])", "Error: 105, Linea=21, La variable v se pasa a dos par\xe1metros por referencia"}));
+    Row{"k <- f(x, f(x, 1))", "Error: 106, Linea=21, La variable x se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia"},
+    // a value arreglo given with a var parameter of the same variable is a copy
+    Row{"llamar p(v, v, r, r)", "\tp(v, __pseudokit::ArregloArgument<int[3]>(v), r, r);\n"},
+    // the subprogram may name the variable it is given, itself or through what it calls
+    Row{"llamar usa(x)", "\tusa(x);\n"},
+    Row{"llamar usa(k)", "\tusa(k);\n"},
+    // an arreglo and a number of it given to two var parameters
+    Row{"llamar dos(v, v[1])", "\tdos(v, v[0]);\n"},
+    Row{"llamar dos(v, v[x])", "\tdos(v, v[x - 1]);\n"}));
 
 }  // namespace

@@ -50,6 +50,8 @@ FEATURES = {
     'value-param-changed': 'a value arreglo or cadena parameter changed, by its name or through the variable given',
     'var-cadena-length': 'a cadena variable given to a var cadena parameter of another length',
     'array-layout-mismatch': 'an arreglo given to an arreglo whose elements differ in kind or length',
+    'var-shared': 'a variable given to a var parameter and reached by another name: a second var parameter '
+                  'of the call, or the subprogram naming the program variable',
 }
 
 KEYWORDS = set('''arreglo de entero real caracter booleano cadena funcion procedimiento
@@ -509,12 +511,16 @@ class Generator:
                 out.append(v)
         return out
 
-    def ref(self, scope, pred, write, roles=('normal', 'counter'), var_out=None):
-        """A variable reference whose type satisfies pred: (text, Ty, Var) or None."""
+    def ref(self, scope, pred, write, roles=('normal', 'counter'), var_out=None, prefer=None):
+        """A variable reference whose type satisfies pred: (text, Ty, Var) or None.
+
+        prefer: a test of variables to choose among first, when some pass it.
+        """
         cands = self.candidates(scope, pred, write, roles)
         if not cands:
             return None
-        v = self.pick(cands)
+        preferred = [v for v in cands if prefer(v)] if prefer else []
+        v = self.pick(preferred or cands)
         self.stmt_named.add(v.name.lower())
         if var_out is not None:
             var_out.append(v)
@@ -866,10 +872,10 @@ class Generator:
 
         The variables given as arguments are left in self.arg_refs, (text, type) each.
         """
-        args, roots, refs = [], [], []
+        args, refs, given = [], [], []
         for p in s.params:
             if p.param == 'var':
-                got = self.var_argument(scope, s, p, roots, refs)
+                got = self.var_argument(scope, s, p, refs, given)
                 if got is None:
                     return None
                 args.append(got)
@@ -878,19 +884,10 @@ class Generator:
                 if a is None:
                     return None
                 args.append(a)
-        # An arreglo, cadena or registro given whole to a value parameter and its
-        # variable to a var parameter of the same call: refused (error 106).
-        def root(a):
-            m = re.fullmatch(r'\(*\s*(\w+)(\[.*\]|\.\w+)*\s*\)*', a)
-            return m.group(1).lower() if m else None
-        composite = {root(a) for a, p in zip(args, s.params)
-                     if p.param != 'var' and p.ty.kind in ('arreglo', 'cadena', 'registro')} - {None}
-        if any(root(a) in composite for a, p in zip(args, s.params) if p.param == 'var'):
-            return None
         self.arg_refs = refs
         return args
 
-    def var_argument(self, scope, s, p, roots, refs):
+    def var_argument(self, scope, s, p, refs, given):
         def fits(t):
             if p.ty.kind == 'cadena':
                 return t.kind == 'cadena' and (t.length == p.ty.length or mismatch)
@@ -904,14 +901,20 @@ class Generator:
         self.chance(0.1)  # once the entero-for-real choice; drawn still, so that seeds keep their programs
         self.chance(0.1)  # once an arreglo of other elements, which the language refuses; drawn still
         loose = False
-        self.chance(0.15)  # once one variable through a var parameter and another name, which the language refuses; drawn still
+        self.chance(0.15)  # once a choice of variables for var parameters; drawn still, so that seeds keep their programs
+        # A variable also given to another var parameter of the call, or one the
+        # subprogram names: both builds pass the variable itself.
+        prefer = None
+        if self.feature('var-shared', 0.35):
+            reached = s.named | s.touches
+            prefer = lambda v: v.name.lower() in given or (v.is_global and v.name.lower() in reached)
         for _ in range(6):
             used = []
             # A variable a funcion gets through a var parameter is named nowhere
             # else in its statement (the language refuses it: error 106).
             self.exclude_named = s.is_func
             try:
-                got = self.ref(scope, fits, write=True, var_out=used)
+                got = self.ref(scope, fits, write=True, var_out=used, prefer=prefer)
             finally:
                 self.exclude_named = False
             if not got:
@@ -922,15 +925,10 @@ class Generator:
             if p.ty.kind == 'real' and t.kind == 'real' and not v.exact and t is v.ty and p.exact:
                 continue
             root = v.name.lower()
-            # The language refuses a variable given to two var parameters (of a
-            # simple type, or as parts of one arreglo, cadena or registro), and a
-            # program variable given to a var parameter of a subprogram that names it.
-            if root in roots or (v.is_global and (root in s.touches or root in s.named)):
-                continue
             if s.is_func and len(re.findall(r'\b%s\b' % re.escape(root), text.lower())) > 1:
                 continue
-            roots.append(root)
             refs.append((text, t))
+            given.append(root)
             if s.is_func:
                 self.stmt_reserved.add(root)
             return text
@@ -1450,8 +1448,7 @@ class Generator:
         lines.append(self.kw('fin'))
         del shadow
         # The program variables its text names (a local of the same name counts
-        # too), with those of the subprograms it calls: the language refuses one
-        # of them given to its var parameters (error 107).
+        # too), with those of the subprograms it calls.
         words = {w.lower() for l in body for w in re.findall(r'[A-Za-z_][A-Za-z_0-9]*', l)}
         s.named = words & {g.name.lower() for g in self.globals}
         for c in self.subs:

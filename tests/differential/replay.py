@@ -5,7 +5,8 @@
 
 Each reproducer (with REPRODUCER.in as its input when there is one) must agree,
 or, for a program the language refuses, both translators must refuse it with the
-same error line; unless the known-faults file names it: then it must still disagree, and one that
+same error line; with REPRODUCER.out, the output worked out by hand, both builds
+must run it and print exactly that; unless the known-faults file names it: then it must still disagree, and one that
 agrees is reported so that its line is deleted from the list. The exit status is
 0 when every reproducer behaves as expected.
 """
@@ -45,6 +46,13 @@ def main():
         base = os.path.splitext(path)[0]
         data = open(base + '.in', 'rb').read() if os.path.exists(base + '.in') else b''
         result = difftest.check(open(path, 'rb').read(), data, tools, parallel=True)
+        expected = open(base + '.out', 'rb').read() if os.path.exists(base + '.out') else None
+        if expected is not None and name not in known and (
+                result.verdict != difftest.AGREE or result.cpp_out != expected):
+            print('%s: se esperaba %r; C++ %r, Ada %r (%s)' % (name, expected, result.cpp_out, result.ada_out,
+                                                              result.same_refusal or result.signature()))
+            failed += 1
+            continue
         if result.same_refusal:
             print('%s: los dos traductores lo rechazan: %s' % (name, result.same_refusal))
             if name in known:
