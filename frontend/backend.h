@@ -26,12 +26,17 @@ struct ExprResult {
     TypeDescriptor type;
     int binding = 0;         // back-end bookkeeping: how loosely the target text binds (0 = an operand)
     const VariableSymbol* variable = nullptr;  // with isVariable: the variable referred to
+    // What the order of evaluation can show (escriba writes its values in order):
+    int hasEffect = 0;       // calls a subprogram whose call has effects (SubprogramSymbol::hasEffects)
+    int mayStop = 0;         // back-end bookkeeping: the target text holds a run-time check that can stop the program
 };
 
 struct VarRef {
     std::string text;
     TypeDescriptor type;     // a fresh copy, named types followed
     std::string name;        // the variable's source name, for messages
+    int hasEffect = 0;       // as in ExprResult, for its indexes
+    int mayStop = 0;
 };
 
 // One argument of a call, kept until the call's text is complete.

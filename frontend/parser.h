@@ -97,6 +97,7 @@ private:
     void noteWritten(const VariableSymbol* var);
     void noteCall(const SubprogramSymbol& sub);
     void noteNamed(const VariableSymbol* var);
+    void noteEffect();
     struct VarArgument {
         const VariableSymbol* variable;
         bool composite;           // an arreglo, cadena or registro
