@@ -109,6 +109,7 @@ void Translator::negate(ExprResult& operand) {
     if (checks_ && operand.type.kind == TY_ENTERO && !operand.isLiteral) {
         // Stops the program where the result does not fit: -(-2147483648).
         operand.text = enteroCheck("__pseudokit_neg(", operand.text, "");
+        operand.mayStop = 1;
         return;
     }
     if (operand.precedence == 1 && !(operand.text.size() && operand.text[0] == '-') && operand.binding <= B_UNARY) {
@@ -136,6 +137,7 @@ void Translator::power(ExprResult& left, const ExprResult& right) {
     bool bothEntero = left.type.kind == TY_ENTERO && right.type.kind == TY_ENTERO;
     if (checks_ && bothEntero) {
         left.text = enteroCheck("__pseudokit::checkedPower(", left.text, right.text);
+        left.mayStop = 1;
         left.binding = B_OPERAND;
         left.precedence = 1;
         return;
@@ -209,12 +211,14 @@ void Translator::multiplicative(const std::string& op, ExprResult& left, ExprRes
         const char* check = op == "div" ? (macro ? "__pseudokit_div(" : "__pseudokit::checkedDiv(")
                                         : (macro ? "__pseudokit_mod(" : "__pseudokit::checkedMod(");
         left.text = cat(check, left.text, ", ", right.text, ", ", std::to_string(parser_->constructLine()), ")");
+        left.mayStop = 1;
         left.binding = B_OPERAND;
         left.precedence = 2;
         return;
     }
     if (checks_ && kind == TY_ENTERO && rkind == TY_ENTERO && op == "*") {
         left.text = enteroCheck("__pseudokit_mul(", left.text, right.text);
+        left.mayStop = 1;
         left.binding = B_OPERAND;
         left.precedence = 1;
         return;
@@ -259,6 +263,7 @@ void Translator::additive(const std::string& op, ExprResult& left, ExprResult ri
     if (checks_ && left.type.kind == TY_ENTERO && right.type.kind == TY_ENTERO && o != 'o') {
         // Stops the program where the sum or difference does not fit in an entero.
         left.text = enteroCheck(o == '+' ? "__pseudokit_add(" : "__pseudokit_sub(", left.text, right.text);
+        left.mayStop = 1;
         left.binding = B_OPERAND;
         left.precedence = 1;
         return;
@@ -342,6 +347,7 @@ void Translator::indexGroup(VarRef& ref, const std::vector<ExprResult>& indexes)
             // An arreglo counts from 1 to its bound, a cadena from 1 to its length.
             std::int64_t last = ref.type.kind == TY_ARREGLO ? ref.type.dims[i] : ref.type.size - 1;
             ref.text += checkedSubscript(index, last, ref.name, parameterLast);
+            if (!literalInside(index, last)) ref.mayStop = 1;
             continue;
         }
         bool wrap = index.binding > B_ADD;
@@ -362,13 +368,20 @@ std::string Translator::checkedSubscript(const ExprResult& index, std::int64_t l
     bool macro = index.type.kind == TY_ENTERO && callsNothing(value) && last <= INT32_MAX && lastText.empty();
     if (index.isLiteral) {
         std::int64_t number = leadingInteger(index.text);
-        if (number >= 1 && number <= last) return std::to_string(number - 1);
+        if (literalInside(index, last)) return std::to_string(number - 1);
         value = std::to_string(number);
         macro = false;
     }
     return cat(macro ? "__pseudokit_index(" : "__pseudokit::checkedIndex(", value, ", ",
                lastText.empty() ? std::to_string(last) : lastText, ", ", std::to_string(parser_->constructLine()),
                ", \"", name, "\")");
+}
+
+// A literal index inside the range 1..last.
+bool Translator::literalInside(const ExprResult& index, std::int64_t last) {
+    if (!index.isLiteral) return false;
+    std::int64_t number = leadingInteger(index.text);
+    return number >= 1 && number <= last;
 }
 
 // A whole cadena parameter of the subprogram being translated (not a cadena
@@ -513,6 +526,11 @@ std::string Translator::userCall(const SubprogramSymbol& sub, const std::string&
     for (size_t i = 0; i < args.results.size() && i < sub.params.size(); ++i)
         list += (i ? ", " : "") + argumentText(args.results[i], sub.params[i], sub, &args);
     return cat(subprogramName(sub), "(", list, ")");
+}
+
+// A funcion's body may hold checks of its own.
+void Translator::callResult(const SubprogramSymbol& sub, ExprResult& result) {
+    if (checks_ && !sub.isBuiltin) result.mayStop = 1;
 }
 
 std::string Translator::builtinCall(const SubprogramSymbol& sub, const CallArguments& args) {

@@ -158,14 +158,35 @@ std::string Translator::readConsole(int depth, const VarRef& target) {
     }
 }
 
+// escriba writes its values in order, each one after those before it are
+// written. The arguments of one cprintf are all evaluated, in an order C++ leaves
+// open, before it writes anything: values whose order cannot show (literals,
+// variables, arithmetic) share one cprintf, and a value whose order can show
+// begins a cprintf of its own: one that calls a subprogram with effects, or in
+// the checked build one that can stop the program. After a call with effects the
+// next value begins another, so that it sees what the call did. A literal's text
+// joins the format of the cprintf before it.
 std::string Translator::writeConsole(int depth, const std::vector<ExprResult>& values) {
     const std::string_view I = tabs(depth);
-    std::string fmt, args;
+    std::string text, fmt, args;
     auto addArg = [&](const std::string& a, std::string_view after = {}) {
         if (!args.empty()) args += ", ";
         append(args, a, after);
     };
+    auto writeCprintf = [&]() {
+        if (args.empty()) append(text, I, "cprintf(\"", fmt, "\");\n");
+        else append(text, I, "cprintf(\"", fmt, "\", ", args, ");\n");
+        fmt.clear();
+        args.clear();
+    };
+    bool takesValues = true;  // the cprintf being built may take the next value
     for (const ExprResult& v : values) {
+        const bool mergedLiteral = v.isLiteral && (v.type.kind == TY_CARACTER || v.type.kind == TY_CADENA);
+        if (!mergedLiteral) {
+            const bool ordered = v.hasEffect || (checks_ && v.mayStop);
+            if ((ordered || !takesValues) && !(fmt.empty() && args.empty())) writeCprintf();
+            takesValues = !v.hasEffect;
+        }
         switch (v.type.kind) {
         case TY_ENTERO: fmt += "%%d"; addArg(v.text); break;
         case TY_REAL: fmt += "%%.10f"; addArg(v.text); break;
@@ -182,8 +203,8 @@ std::string Translator::writeConsole(int depth, const std::vector<ExprResult>& v
         default: break;
         }
     }
-    if (args.empty()) return cat(I, "cprintf(\"", fmt, "\");\n");
-    return cat(I, "cprintf(\"", fmt, "\", ", args, ");\n");
+    if (text.empty() || !fmt.empty() || !args.empty()) writeCprintf();
+    return text;
 }
 
 std::string Translator::returnStatement(int depth, const SubprogramSymbol&, const ExprResult* value) {

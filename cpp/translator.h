@@ -160,6 +160,7 @@ public:
     std::string userCall(const SubprogramSymbol& sub, const std::string& writtenName, const CallArguments& args,
                          bool inExpression) override;
     std::string builtinCall(const SubprogramSymbol& sub, const CallArguments& args) override;
+    void callResult(const SubprogramSymbol& sub, ExprResult& result) override;
 
     // Text pieces shared by the statement and expression rules.
     static std::string charLiteral(const std::string& ch);     // 'x', escaped where C++ needs it
@@ -186,6 +187,7 @@ private:
     // Checked forms (see the kit's pseudokit_checks.h).
     std::string checkedSubscript(const ExprResult& index, std::int64_t last, const std::string& name,
                                  const std::string& lastText) const;
+    static bool literalInside(const ExprResult& index, std::int64_t last);
     bool isCadenaParameter(const VarRef& ref) const;
     std::string enteroCheck(const char* macro, const std::string& left, const std::string& right) const;
     std::string checkedEntero(const std::string& realText) const;

@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     } catch (const frontend::TranslationError& error) {
         files.close();
         removeTemporary(temporaryPath);
-        platform::printRaw(frontend::consoleErrorLine(error));
+        platform::printLine(frontend::consoleErrorLine(error));
         return 1;
     }
     if (!files.close()) {

@@ -27,6 +27,9 @@ struct ExprResult {
     int binding = 0;         // back-end bookkeeping: how loosely the target text binds (0 = an operand)
     const VariableSymbol* variable = nullptr;  // with isVariable: the variable referred to
     std::string part;        // with isVariable: its selectors, as VarRef::part
+    // What the order of evaluation can show (escriba writes its values in order):
+    int hasEffect = 0;       // calls a subprogram whose call has effects (SubprogramSymbol::hasEffects)
+    int mayStop = 0;         // back-end bookkeeping: the target text holds a run-time check that can stop the program
 };
 
 struct VarRef {
@@ -38,6 +41,8 @@ struct VarRef {
     // case) for a field. Two parts of one variable with different texts and no
     // "?" are different storage.
     std::string part;
+    int hasEffect = 0;       // as in ExprResult, for its indexes
+    int mayStop = 0;
 };
 
 // One argument of a call, kept until the call's text is complete.

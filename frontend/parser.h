@@ -98,6 +98,7 @@ private:
     void noteCall(const SubprogramSymbol& sub);
     void noteNamed(const VariableSymbol* var);
     void noteChangedByFunction(const std::vector<const VariableSymbol*>& changed, size_t callStart);
+    void noteEffect();
 
     // expressions, references and calls (parser_expressions.cpp)
     ExprResult parseExpression();

@@ -44,6 +44,13 @@ const std::string& operatorText(const std::string& lexeme) {
     }
 }
 
+// An operand's part in what the order of evaluation can show of the whole.
+template <class Whole>
+void joinOrderFacts(Whole& whole, const ExprResult& part) {
+    whole.hasEffect |= part.hasEffect;
+    whole.mayStop |= part.mayStop;
+}
+
 }  // namespace
 
 // expression -> additive [relop additive]
@@ -56,6 +63,7 @@ ExprResult Parser::parseExpression() {
     ExprResult right = parseAdditive();
     if (!compatible(left.type, right.type)) error(17);
     if (!isKind(left.type, {TY_ENTERO, TY_REAL, TY_CARACTER, TY_BOOLEANO, TY_CADENA})) error(18);
+    joinOrderFacts(left, right);
     backend_.relational(op, left, right);
     left.type.setSimple(TY_BOOLEANO, 1);
     left.isVariable = 0;
@@ -80,6 +88,7 @@ ExprResult Parser::parseAdditive() {
         if (o == 'o' && (kind == TY_REAL || right.type.kind == TY_REAL)) error(18);
 
         bool literalJoin = false;
+        joinOrderFacts(acc, right);
         if (kind == TY_CADENA) {
             literalJoin = acc.isLiteral && right.isLiteral;
             backend_.concatenation(acc, right);
@@ -114,6 +123,7 @@ ExprResult Parser::parseMultiplicative() {
         if ((o == 'd' || o == 'm') && kind == TY_BOOLEANO) error(18);
 
         bool real = kind == TY_REAL || right.type.kind == TY_REAL || o == '/';
+        joinOrderFacts(acc, right);
         constructLine_ = opLine;
         backend_.multiplicative(op, acc, std::move(right));
         if (kind == TY_BOOLEANO) acc.type.setSimple(TY_BOOLEANO, 1);
@@ -135,6 +145,7 @@ ExprResult Parser::parsePower() {
     if (!compatible(left.type, right.type)) error(17);
     if (!left.type.isNumeric()) error(18);
     bool bothEntero = left.type.kind == TY_ENTERO && right.type.kind == TY_ENTERO;
+    joinOrderFacts(left, right);
     constructLine_ = opLine;
     backend_.power(left, right);
     if (!bothEntero) left.type.setSimple(TY_REAL, 4);
@@ -162,6 +173,8 @@ ExprResult Parser::parsePrimary() {
             result.text = std::move(ref.text);
             result.type = std::move(ref.type);
             result.part = std::move(ref.part);
+            result.hasEffect = ref.hasEffect;
+            result.mayStop = ref.mayStop;
         } else {
             // A variable without selectors, as parseVariableRef would read it.
             noteNamed(var);
@@ -229,6 +242,8 @@ ExprResult Parser::parseFunctionCall(const std::string& name) {
     ExprResult result;
     result.text = sub->isBuiltin ? backend_.builtinCall(*sub, args) : backend_.userCall(*sub, name, args, true);
     result.type = definition(*sub->resultType);
+    for (const ExprResult& arg : args.results) joinOrderFacts(result, arg);
+    result.hasEffect |= sub->callHasEffects() ? 1 : 0;
     backend_.callResult(*sub, result);
     next();
     return result;
@@ -322,16 +337,26 @@ void Parser::noteChangedByFunction(const std::vector<const VariableSymbol*>& cha
 void Parser::noteWritten(const VariableSymbol* var) {
     if (var == nullptr || currentSubprogram_ == nullptr) return;
     if (var->level == 0) {
+        noteEffect();
         if (!currentSubprogram_->writesProgramVariable(var)) currentSubprogram_->programVariablesWritten.push_back(var);
         return;
     }
-    for (ParamEntry& param : currentSubprogram_->params)
-        if (lowerAscii(param.name) == lowerAscii(var->name)) param.written = true;
+    for (ParamEntry& param : currentSubprogram_->params) {
+        if (lowerAscii(param.name) != lowerAscii(var->name)) continue;
+        param.written = true;
+        if (param.byReference) noteEffect();
+    }
+}
+
+// The subprogram being read does something a call of it shows besides its result.
+void Parser::noteEffect() {
+    if (currentSubprogram_ != nullptr) currentSubprogram_->hasEffects = true;
 }
 
 // A call changes what the subprogram called changes.
 void Parser::noteCall(const SubprogramSymbol& sub) {
     if (currentSubprogram_ == nullptr || &sub == currentSubprogram_) return;
+    if (sub.hasEffects) noteEffect();
     for (const VariableSymbol* var : sub.programVariablesWritten) noteWritten(var);
     for (const VariableSymbol* var : sub.programVariablesNamed) currentSubprogram_->noteNamed(var);
 }
@@ -393,6 +418,7 @@ void Parser::parseIndexGroup(VarRef& ref, const std::string& nameForError) {
     expect(TK_RBRACKET, 8);
     if (kind == TY_ARREGLO && static_cast<int>(indexes.size()) != ref.type.dimCount()) error(25);
     next();
+    for (const ExprResult& index : indexes) joinOrderFacts(ref, index);
     constructLine_ = groupLine;
     for (size_t i = 0; i < indexes.size(); ++i) {
         const ExprResult& index = indexes[i];

@@ -220,6 +220,7 @@ std::string Parser::translatePara(int depth) {
 // lea -> lea varref {"," varref}
 std::string Parser::translateLea(int depth) {
     std::string text;
+    noteEffect();
     next();
     for (;;) {
         VarRef target = readTargetVariable();
@@ -234,6 +235,7 @@ std::string Parser::translateLea(int depth) {
 std::string Parser::translateEscriba(int depth) {
     std::vector<ExprResult> values;
     values.reserve(4);
+    noteEffect();
     next();
     for (;;) {
         // The values are computed and written one after the other: a funcion in
@@ -277,6 +279,7 @@ VarRef Parser::readFileVariable() {
 
 // abrir -> abrir expression como varref [para mode ["," mode]]
 std::string Parser::translateAbrir(int depth) {
+    noteEffect();
     next();
     ExprResult fileName = parseExpression();
     if (fileName.type.kind != TY_CADENA) error(17);
@@ -304,6 +307,7 @@ std::string Parser::translateAbrir(int depth) {
 
 // cerrar -> cerrar varref
 std::string Parser::translateCerrar(int depth) {
+    noteEffect();
     next();
     VarRef file = readFileVariable();
     return backend_.closeFile(depth, file);
@@ -311,6 +315,7 @@ std::string Parser::translateCerrar(int depth) {
 
 // leer -> leer varref separator varref
 std::string Parser::translateLeer(int depth) {
+    noteEffect();
     next();
     VarRef file = readFileVariable();
     next();  // the separator, written as a comma, is not examined
@@ -325,6 +330,7 @@ std::string Parser::translateLeer(int depth) {
 
 // escribir -> escribir varref separator expression
 std::string Parser::translateEscribir(int depth) {
+    noteEffect();
     next();
     VarRef file = readFileVariable();
     next();  // the separator

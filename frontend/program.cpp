@@ -19,16 +19,16 @@ int runTranslatorProgram(int argc, char** argv, const ProgramDescription& progra
         translate(files.source, files.output, argv[1]);
     } catch (const TranslationError& error) {
         // The output keeps what was written before the error.
-        platform::printRaw(consoleErrorLine(error));
+        platform::printLine(consoleErrorLine(error));
         return 1;
     }
     if (!files.close()) {
         platform::printMessage("Error: No se pudo crear el archivo de salida\n");
         return 1;
     }
-    platform::printMessage("Archivo ");
-    platform::printRaw(files.outputPath);
-    platform::printMessage(program.successEnd);
+    // The path as the file system spells it, the fixed text in the console's encoding.
+    platform::printLine(platform::consoleText("Archivo ") + files.outputPath +
+                        platform::consoleText(program.successEnd));
     return 0;
 }
 

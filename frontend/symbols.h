@@ -91,6 +91,12 @@ struct SubprogramSymbol : Symbol {
     std::vector<const VariableSymbol*> programVariablesNamed;
     bool namesProgramVariable(const VariableSymbol* var) const;
     void noteNamed(const VariableSymbol* var);
+    // A call does more than give its result: it reads or writes the console or a
+    // file, changes a program variable or a var argument, or draws a random
+    // number, itself or through the subprograms it calls.
+    bool hasEffects = false;
+    // Taken as true for a call made while the body is being read.
+    bool callHasEffects() const { return hasEffects || (!isBuiltin && !complete); }
 };
 
 // The bucket of a name: the classic shift-and-fold hash, modulo 211.

@@ -6,6 +6,8 @@
 #include <clocale>
 #include <cstdio>
 
+#include "platform/console.h"
+
 namespace platform {
 
 namespace {
@@ -35,5 +37,10 @@ void printRaw(const std::string& text) {
 }
 
 void printMessage(const std::string& cp1252) { printRaw(consoleText(cp1252)); }
+
+void printLine(const std::string& text) {
+    if ((text.empty() || text.back() != '\n') && console::outputIsTerminal()) printRaw(text + "\n");
+    else printRaw(text);
+}
 
 }  // namespace platform

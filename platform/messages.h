@@ -21,4 +21,11 @@ void printRaw(const std::string& text);
 // Writes a code page 1252 message in the console's encoding and flushes.
 void printMessage(const std::string& cp1252);
 
+// Writes a message that is already in the console's encoding and may lack a line
+// end (the error line, pseudocpp's success line), and flushes. Through a pipe or
+// into a file the bytes are exactly the message, as a program reading them
+// expects; on a terminal one line end follows where the message has none, so the
+// prompt that comes next starts a line of its own.
+void printLine(const std::string& text);
+
 }  // namespace platform

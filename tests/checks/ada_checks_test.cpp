@@ -117,6 +117,7 @@ const char* const kProgram =
     "   22: k <- menor\n"
     "       k <- -k\n"
     "   23: escriba sin_retorne(elegido)\n"
+    "   24: escriba \"texto \", elegido, \" \", elegido div cero\n"
     "   fin caso\n"
     "   escriba \"despues\"\n"
     "fin\n";
@@ -155,6 +156,8 @@ const Mistake kMistakes[] = {
     {"minus the smallest entero", "22\n", "antes ", "\tk := (-k);", kTooLarge},
     // GNAT names the function's last statement.
     {"function that ends without retorne", "23\n", "antes ", "\tif i > 100 then", "la funcion termino sin retorne"},
+    // The text before the value that stops, in the same escriba, is written.
+    {"div by zero after text", "24\n", "antes texto 24 ", "\tPut(elegido / cero, 0);", kZero},
     // No mistake: the edges of each range, the smallest entero mod -1, which is
     // 0, and div -1. The line left open gets its end when the program ends.
     {"edges of the ranges", "14\n", "antes 0ad00-7-4despues\n", nullptr, ""},

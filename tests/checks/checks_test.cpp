@@ -120,9 +120,10 @@ const char* const kProgram =
     "       escriba k * 32768, \" \", k * 32769\n"               // 81
     "   28: k <- 2147483646\n"                                  // 82
     "       escriba k + 1, \" \", k + 2\n"                        // 83
-    "   fin caso\n"                                             // 84
-    "   escriba \"despues\"\n"                                  // 85
-    "fin\n";                                                    // 86
+    "   29: escriba \"texto \", elegido, \" \", elegido div cero\n"  // 84
+    "   fin caso\n"                                             // 85
+    "   escriba \"despues\"\n"                                  // 86
+    "fin\n";                                                    // 87
 
 struct Mistake {
     const char* name;
@@ -142,8 +143,9 @@ const Mistake kMistakes[] = {
     {"var parameter", "5\n", "antes ", "Error de ejecucion, Linea=16, indice 6 fuera del rango 1..5 de w\n", 1},
     {"cadena index", "6\n", "antes ", "Error de ejecucion, Linea=42, indice 5 fuera del rango 1..4 de s\n", 1},
     {"cadena parameter", "7\n", "antes ", "Error de ejecucion, Linea=20, indice 0 fuera del rango 1..4 de t\n", 1},
-    // A cadena parameter given a longer text counts to the end of that text.
-    {"cadena parameter given a longer text", "25\n", "antes ",
+    // A cadena parameter given a longer text counts to the end of that text. The
+    // values of an escriba before the one that stops are written.
+    {"cadena parameter given a longer text", "25\n", "antes h",
      "Error de ejecucion, Linea=20, indice 9 fuera del rango 1..8 de t\n", 1},
     {"real index", "8\n", "antes ", "Error de ejecucion, Linea=45, indice 6.5 fuera del rango 1..5 de v\n", 1},
     {"div by zero", "9\n", "antes ", "Error de ejecucion, Linea=46, division por cero en div\n", 1},
@@ -174,10 +176,12 @@ const Mistake kMistakes[] = {
     // A variable and a number written in the program, checked by comparison.
     {"product by a number", "26\n", "antes ",
      "Error de ejecucion, Linea=79, el resultado de 65536 * 32768 no cabe en un entero\n", 1},
-    {"product by a number, below", "27\n", "antes ",
+    {"product by a number, below", "27\n", "antes -2147483648 ",
      "Error de ejecucion, Linea=81, el resultado de -65536 * 32769 no cabe en un entero\n", 1},
-    {"sum with a number", "28\n", "antes ",
+    {"sum with a number", "28\n", "antes 2147483647 ",
      "Error de ejecucion, Linea=83, el resultado de 2147483646 + 2 no cabe en un entero\n", 1},
+    // The text before the value that stops, in the same escriba, is written.
+    {"div by zero after text", "29\n", "antes texto 29 ", "Error de ejecucion, Linea=84, division por cero en div\n", 1},
     // No mistake: the edges of each range, the smallest entero mod -1, which is 0,
     // and div -1.
     {"edges of the ranges", "14\n", "antes 0ad00-7-4despues", "", 0},
@@ -323,6 +327,16 @@ TEST(CheckedText, ChecksOnlyWhatCanFail) {
         {"a <- f(a) * 2 - a", "\ta = __pseudokit_sub(__pseudokit_mul(f(a), 2, 12), a, 12);\n"},
         {"a <- v[f(a) + 1]", "\ta = v[__pseudokit::checkedIndex(__pseudokit_add(f(a), 1, 12), 5, 12, \"v\")];\n"},
         {"x <- x * a - -x + 2 ^ 0.5", "\tx = x * a - -x + pow(2, 0.5);\n"},
+        // escriba: a value that can stop begins a cprintf of its own, so the values
+        // before it are written first; a value that cannot stop may follow it
+        {"escriba \"a=\", a, \" \", a div b, \" fin\", b",
+         "\tcprintf(\"a=%d \", a);\n\tcprintf(\"%d fin%d\", __pseudokit_div(a, b, 12), b);\n"},
+        {"escriba v[1], \" \", v[a], v[b]",
+         "\tcprintf(\"%d \", v[0]);\n\tcprintf(\"%d\", v[__pseudokit_index(a, 5, 12, \"v\")]);\n"
+         "\tcprintf(\"%d\", v[__pseudokit_index(b, 5, 12, \"v\")]);\n"},
+        {"escriba \"f \", f(a), x, -a", "\tcprintf(\"f \");\n\tcprintf(\"%d%.10f\", f(a), x);\n"
+                                        "\tcprintf(\"%d\", __pseudokit_neg(a, 12));\n"},
+        {"escriba \"r \", a * 1.5, x / 2, a div 2", "\tcprintf(\"r %.10f%.10f%d\", a * 1.5, x / 2, a / 2);\n"},
     };
     for (const auto& row : rows) EXPECT_EQ(checkedBody(row.source), row.text) << row.source;
 }

@@ -97,6 +97,82 @@ INSTANTIATE_TEST_SUITE_P(Escriba, Io, testing::Values(
     Row{"escriba fa", "Error: 51, Linea=40, No se puede escribir variables ese tipo"},
     Row{"escriba", "Error: 21, Linea=40, Error de sint\xe1xis en la expresi\xf3n"}));
 
+// escriba writes its values in order: a value that calls a subprogram with
+// effects (console, files, program variables, var arguments, random numbers)
+// begins a cprintf of its own, and the value after it begins another; literals
+// join the format before them. The rest share one cprintf, as they always did.
+const char* const kOrderDeclarations =
+    "tipo FS es archivo secuencial\n"
+    "FS fa\n"
+    "entero n, a, b\n"
+    "cadena[10] s\n"
+    "arreglo[3] de entero v\n"
+    "funcion siguiente: entero\n"        // changes a program variable
+    "inicio\n"
+    "n <- n + 1\n"
+    "retorne n\n"
+    "fin\n"
+    "funcion leer_n: entero\n"           // reads the console
+    "entero x\n"
+    "inicio\n"
+    "lea x\n"
+    "retorne x\n"
+    "fin\n"
+    "funcion doble(entero k): entero\n"  // only gives its result
+    "entero d\n"
+    "inicio\n"
+    "d <- k * 2\n"
+    "retorne d\n"
+    "fin\n"
+    "funcion mas(entero k): entero\n"    // through the funcion it calls
+    "inicio\n"
+    "retorne doble(k) + siguiente()\n"
+    "fin\n"
+    "funcion pone(var entero k): entero\n"  // changes its var argument
+    "inicio\n"
+    "k <- 1\n"
+    "retorne k\n"
+    "fin\n"
+    "funcion mira(var entero k): entero\n"  // only reads it
+    "inicio\n"
+    "retorne k\n"
+    "fin\n"
+    "funcion anota: entero\n"           // writes a file
+    "inicio\n"
+    "escribir fa, 1\n"
+    "retorne 0\n"
+    "fin\n";
+
+class EscribaOrder : public testing::TestWithParam<Row> {};
+
+TEST_P(EscribaOrder, GivesTheCppText) {
+    const Row& row = GetParam();
+    EXPECT_EQ(testsupport::mainBodyOrError(testsupport::program(kOrderDeclarations, row.source)), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Escriba, EscribaOrder, testing::Values(
+    Row{"escriba \"a=\", a, \" \", siguiente(), \" fin\", b",
+        "\tcprintf(\"a=%d \", a);\n\tcprintf(\"%d fin\", siguiente());\n\tcprintf(\"%d\", b);\n"},
+    Row{"escriba siguiente(), \" \", siguiente(), \" \", siguiente()",
+        "\tcprintf(\"%d \", siguiente());\n\tcprintf(\"%d \", siguiente());\n\tcprintf(\"%d\", siguiente());\n"},
+    Row{"escriba \"a=\", leer_n(), \" b=\", leer_n()",
+        "\tcprintf(\"a=\");\n\tcprintf(\"%d b=\", leer_n());\n\tcprintf(\"%d\", leer_n());\n"},
+    // inside a larger value, an index or an argument
+    Row{"escriba \"x\", doble(siguiente()) + 1, a",
+        "\tcprintf(\"x\");\n\tcprintf(\"%d\", doble(siguiente()) + 1);\n\tcprintf(\"%d\", a);\n"},
+    Row{"escriba \"x\", v[siguiente()], n", "\tcprintf(\"x\");\n\tcprintf(\"%d\", v[siguiente() - 1]);\n\tcprintf(\"%d\", n);\n"},
+    Row{"escriba \"x\", mas(1), pone(a), anota()",
+        "\tcprintf(\"x\");\n\tcprintf(\"%d\", mas(1));\n\tcprintf(\"%d\", pone(a));\n\tcprintf(\"%d\", anota());\n"},
+    Row{"escriba \"\", siguiente()", "\tcprintf(\"%d\", siguiente());\n"},
+    Row{"escriba \"tecla \", obtener_caracter(), obtener_caracter(), \" \", aleatorio()",
+        "\tcprintf(\"tecla \");\n\tcprintf(\"%c\", getch());\n\tcprintf(\"%c \", getch());\n"
+        "\tcprintf(\"%.10f\", ((float)rand()/(float)RAND_MAX));\n"},
+    // nothing whose order can show: one cprintf (pseudocpp's text has no checks)
+    Row{"escriba \"doble \", doble(a), \" \", mira(b), \" \", a div n, v[a]",
+        "\tcprintf(\"doble %d %d %d%d\", doble(a), mira(b), a / n, v[a - 1]);\n"},
+    Row{"escriba longitud(s), car(65), valor_ascii('a'), fda(fa)",
+        "\tcprintf(\"%d%c%d%s\", strlen(s), (char)(65), (int)('a'), feof(fa)==1? \"VERDADERO\":\"FALSO\");\n"}));
+
 INSTANTIATE_TEST_SUITE_P(Abrir, Io, testing::Values(
     Row{"abrir \"datos.txt\" como fa para escritura", "\tfa = fopen(\"datos.txt\", \"w\");\n"},
     Row{"abrir \"datos.txt\" como fa", "\tfa = fopen(\"datos.txt\", \"r\");\n"},

@@ -246,7 +246,19 @@ INSTANTIATE_TEST_SUITE_P(Mended, GeneratedPrograms, testing::Values(
             "procedimiento cuenta(Punto q)\nentero uno\ninicio\nuno <- q.x\nescriba uno, \" \"\nfin\n"
             "procedimiento uno\ninicio\nescriba \"uno \"\nfin\n"
             "inicio\nPunto <- 2\np.x <- total(Punto)\nllamar usa(p.x)\nllamar cuenta(p)\nllamar uno\nescriba Punto\nfin\n",
-            "", "4 3 uno 2"}),
+            "", "4 3 uno 2"},
+    // escriba writes its values left to right, each after those before it: the
+    // C++ compiler evaluates the arguments of one cprintf in an order of its own.
+    RunCase{"EscribaWritesItsValuesInOrder",
+            "entero n\n"
+            "funcion siguiente: entero\ninicio\nn <- n + 1\nretorne n\nfin\n"
+            "funcion leer_n: entero\nentero x\ninicio\nlea x\nretorne x\nfin\n"
+            "funcion avisa(entero k): entero\ninicio\nescriba \"<\", k, \">\"\nretorne k\nfin\n"
+            "inicio\nn <- 0\n"
+            "escriba siguiente(), \" \", siguiente(), \" \", siguiente(), \" \", n, \" \"\n"
+            "escriba \"a=\", leer_n(), \" b=\", leer_n(), \" \"\n"
+            "escriba \"a\", avisa(1), \"b\", avisa(2), \"c\"\nfin\n",
+            "10\n20\n", "1 2 3 3 a=10 b=20 a<1>1b<2>2c"}),
     [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 
 // Each name is declared as a variable of a program, given its number and added
