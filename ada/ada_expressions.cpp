@@ -198,6 +198,16 @@ void AdaBackend::multiplicative(const std::string& op, ExprResult& left, ExprRes
     std::string grouped = right.precedence == 2 || right.binding == B_TERM ? paren(right.text) : r;
 
     int kind = left.type.kind, rkind = right.type.kind;
+    if (op == "/" && !(right.isLiteral && isNonZeroNumber(right.text))) {
+        // Ada's division of Floats gives an infinity for a divisor of 0 (and
+        // refuses one known as it compiles): the kit's stops the program.
+        usesNumbers_ = true;
+        checksCanFail_ = true;
+        left.text = "Pseudo.Numeros.Division(" + numericToFloat(left) + ", " + numericToFloat(right) + ")";
+        left.precedence = 2;
+        left.binding = B_PRIMARY;
+        return;
+    }
     if (kind == TY_BOOLEANO) {
         left.text = l + " and " + r;
         left.precedence = 5;

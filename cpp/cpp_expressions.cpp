@@ -230,14 +230,24 @@ void Translator::multiplicative(const std::string& op, ExprResult& left, ExprRes
         return;
     }
     const char o = op[0];
+    // A real division stops the program on a zero divisor, unless it is a number
+    // other than 0 written in the program.
+    bool quotientChecked = checks_ && o == '/' && !(right.isLiteral && isNonZeroNumber(right.text));
     if (kind == TY_ENTERO && rkind == TY_ENTERO && o == '/') {
         if (right.precedence != 1 || rb > B_UNARY) r = paren(r);
         bool once = left.precedence != 1 || lb > B_UNARY;
         appendOperation(left, wrapL, "", "", false);
         if (once) appendOperation(left, true, "", "", false);
         left.text.insert(0, "(float)");
+        if (quotientChecked) {
+            quotientCheck(left, "(float)" + r);
+            return;
+        }
         append(left.text, " / (float)", r);
         left.binding = B_MULTIPLY;
+    } else if (quotientChecked) {
+        quotientCheck(left, right.text);
+        return;
     } else if (kind == TY_ENTERO && rkind == TY_ENTERO && o == 'y') {
         appendOperation(left, wrapL || lb > B_BITAND, " & ", r, rb >= B_BITAND);
         left.binding = B_BITAND;
@@ -253,6 +263,17 @@ void Translator::multiplicative(const std::string& op, ExprResult& left, ExprRes
         }
         left.binding = B_MULTIPLY;
     }
+    left.precedence = 2;
+}
+
+// a / b on reals, given the C++ texts of its operands: the kit's check with the
+// line of the operator.
+void Translator::quotientCheck(ExprResult& left, const std::string& divisor) const {
+    bool macro = callsNothing(left.text) && callsNothing(divisor);
+    left.text = cat(macro ? "__pseudokit_quotient(" : "__pseudokit::checkedQuotient(", left.text, ", ", divisor, ", ",
+                    std::to_string(parser_->constructLine()), ")");
+    left.mayStop = 1;
+    left.binding = B_OPERAND;
     left.precedence = 2;
 }
 

@@ -191,6 +191,7 @@ private:
     bool isCadenaParameter(const VarRef& ref) const;
     std::string enteroCheck(const char* macro, const std::string& left, const std::string& right) const;
     std::string checkedEntero(const std::string& realText) const;
+    void quotientCheck(ExprResult& left, const std::string& divisor) const;
 
     std::FILE* out_;
     ProgramHead head_;

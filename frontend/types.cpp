@@ -63,4 +63,12 @@ std::int64_t leadingInteger(const std::string& lexeme) {
     return negative ? -value : value;
 }
 
+bool isNonZeroNumber(const std::string& literalText) {
+    for (char c : literalText) {
+        if (c == 'e' || c == 'E') return false;
+        if (c >= '1' && c <= '9') return true;
+    }
+    return false;
+}
+
 }  // namespace frontend

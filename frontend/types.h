@@ -88,4 +88,9 @@ std::int64_t multiplySizes(std::int64_t a, std::int64_t b);
 // optional sign, then the leading digits; 0 when there are none.
 std::int64_t leadingInteger(const std::string& lexeme);
 
+// Whether the text of a numeric literal, as a back end writes it (with the signs
+// and parentheses of a prefix "-", a fraction, an exponent), is a number other
+// than 0: a digit other than 0 before the exponent.
+bool isNonZeroNumber(const std::string& literalText);
+
 }  // namespace frontend

@@ -40,4 +40,14 @@ package body Pseudo.Numeros is
                       (B, Long_Float (Exponente)));
    end Potencia;
 
+   function Division
+     (A, B  : Float;
+      Place : String := GNAT.Source_Info.Source_Location) return Float is
+   begin
+      if B = 0.0 then
+         raise Constraint_Error with Place & " divide by zero";
+      end if;
+      return A / B;
+   end Division;
+
 end Pseudo.Numeros;

@@ -1,5 +1,5 @@
 /* The checks that programs built by pseudoexe make as they run: an index within
-   the range of its arreglo or cadena, a div or mod whose divisor is not 0, a real
+   the range of its arreglo or cadena, a div, mod or / whose divisor is not 0, a real
    that fits in the entero it becomes, an entero sum, difference, product, power
    or negation whose result fits in an entero. A failed check writes out everything the
    program had written, then one line on standard error,
@@ -21,6 +21,9 @@
 #define __pseudokit_div(a, b, line) \
     ((unsigned)(b) + 1u > 1u ? (a) / (b) : __pseudokit::divideByZeroOrMinusOne(a, b, line))
 #define __pseudokit_mod(a, b, line) ((unsigned)(b) + 1u > 1u ? (a) % (b) : __pseudokit::modByZeroOrMinusOne(b, line))
+/* The real division a / b (b is 0 also as -0.0). The failure evaluates the
+   dividend too, so that a check inside it comes first, as in the function form. */
+#define __pseudokit_quotient(a, b, line) ((b) != 0 ? (a) / (b) : __pseudokit::quotientByZero(a, line))
 
 /* Entero +, -, * and negation that stop the program where the result does not
    fit. Each operand is evaluated once (the failure names their values), and a
@@ -67,6 +70,8 @@ namespace __pseudokit {
    would not give either. */
 int divideByZeroOrMinusOne(int a, int b, int line);
 int modByZeroOrMinusOne(int b, int line);
+/* a / b on reals for a divisor of 0: a failure. */
+[[noreturn]] float quotientByZero(double a, int line);
 
 /* The same checks for any operands, each evaluated once. The C++ subscript of
    `index` in the range 1..last of the arreglo or cadena `name`; a real index is
@@ -91,6 +96,11 @@ inline long long parameterLength(const char* text, long long declared) {
 }
 __attribute__((always_inline)) inline int checkedDiv(int a, int b, int line) { return __pseudokit_div(a, b, line); }
 __attribute__((always_inline)) inline int checkedMod(int a, int b, int line) { return __pseudokit_mod(a, b, line); }
+/* Its result has the type a / b has in the unchecked text (float or double). */
+template <class A, class B>
+__attribute__((always_inline)) inline auto checkedQuotient(A a, B b, int line) -> decltype(a / b) {
+    return __pseudokit_quotient(a, b, line);
+}
 
 /* a op b on enteros whose result does not fit (op as the source writes it:
    + - * ^), and -a. */

@@ -55,6 +55,8 @@ int modByZeroOrMinusOne(int b, int line) {
     return 0;
 }
 
+float quotientByZero(double, int line) { stop(line, "division por cero en /"); }
+
 void enteroOutOfRange(double value, int line) { stop(line, "el valor %g no cabe en un entero", value); }
 
 void enteroOverflow(int a, char op, int b, int line) {

@@ -199,6 +199,12 @@ TEST(AdaSkeleton, ContextClausesFollowWhatTheProgramUses) {
          "with Ada.Integer_Text_IO; use Ada.Integer_Text_IO;\nwith Pseudo.Errores;\n"},
         {"real x\ninicio\nescriba car(x)\nfin\n",
          "with Ada.Float_Text_IO; use Ada.Float_Text_IO;\nwith Pseudo.Consola;\nwith Pseudo.Errores;\n"},
+        // A real division whose divisor is no number other than 0 (also 1 / 0,
+        // between numbers) goes through the kit's, and can fail.
+        {"real x\ninicio\nescriba x / x\nfin\n",
+         "with Ada.Float_Text_IO; use Ada.Float_Text_IO;\nwith Pseudo.Numeros;\nwith Pseudo.Errores;\n"},
+        {"inicio\nescriba 1 / 0\nfin\n",
+         "with Ada.Float_Text_IO; use Ada.Float_Text_IO;\nwith Pseudo.Numeros;\nwith Pseudo.Errores;\n"},
         {"entero a\nreal x\ninicio\nx <- a\nescriba -x, x * a, a / 2\nfin\n",
          "with Ada.Integer_Text_IO; use Ada.Integer_Text_IO;\nwith Ada.Float_Text_IO; use Ada.Float_Text_IO;\n"},
     };
@@ -431,9 +437,18 @@ INSTANTIATE_TEST_SUITE_P(Operators, AdaExpressions, testing::Values(
     ExprRow{"Precedence", "1 + 2 * 3", "1 + 2 * 3"},
     ExprRow{"Grouping", "(1 + 2) * 3", "(1 + 2) * 3"},
     ExprRow{"RightDifference", "a - (b - c)", "a - (b - c)"},
-    ExprRow{"Quotient", "a / b", "Float(a) / Float(b)"},
-    ExprRow{"QuotientOfProduct", "a * b / c", "Float(a * b) / Float(c)"},
-    ExprRow{"QuotientByProduct", "a / (b * c)", "Float(a) / Float((b * c))"},
+    // A real division by a number other than 0 written in the program is Ada's;
+    // any other goes through the kit's, which stops the program on a divisor of 0.
+    ExprRow{"QuotientByNumber", "a / 2", "Float(a) / Float(2)"},
+    ExprRow{"QuotientOfProductByNumber", "a * b / 2", "Float(a * b) / Float(2)"},
+    ExprRow{"QuotientByRealNumber", "x / 2.5 + a / 0.5 + x / -4", "x / 2.5 + Float(a) / 0.5 + x / Float((-4))"},
+    ExprRow{"Quotient", "a / b", "Pseudo.Numeros.Division(Float(a), Float(b))"},
+    ExprRow{"QuotientOfProduct", "a * b / c", "Pseudo.Numeros.Division(Float(a * b), Float(c))"},
+    ExprRow{"QuotientByProduct", "a / (b * c)", "Pseudo.Numeros.Division(Float(a), Float(b * c))"},
+    ExprRow{"QuotientOfReals", "x / (x / 2) / a", "Pseudo.Numeros.Division(Pseudo.Numeros.Division(x, x / Float(2)), Float(a))"},
+    ExprRow{"QuotientByZero", "x / 0 + 1 / 0.0 + x / -0.0",
+            "Pseudo.Numeros.Division(x, Float(0)) + Pseudo.Numeros.Division(Float(1), 0.0) + "
+            "Pseudo.Numeros.Division(x, (-0.0))"},
     ExprRow{"Div", "7 div 2", "7 / 2"},
     // C's % keeps the sign of the dividend, as Ada's rem does.
     ExprRow{"Mod", "7 mod 2", "7 rem 2"},

@@ -62,6 +62,10 @@ const char* const kProgram =
     "      retorne i\n"
     "   fin si\n"
     "fin\n"
+    "funcion mitad(real r, entero d): real\n"
+    "inicio\n"
+    "   retorne r / d\n"
+    "fin\n"
     "inicio\n"
     "   lea elegido\n"
     "   cero <- 0\n"
@@ -117,7 +121,21 @@ const char* const kProgram =
     "   22: k <- menor\n"
     "       k <- -k\n"
     "   23: escriba sin_retorne(elegido)\n"
-    "   24: escriba \"texto \", elegido, \" \", elegido div cero\n"
+    "   24: escriba leidos / cero\n"
+    "   25: x <- -0.0\n"
+    "       escriba 2.5 / x\n"
+    "   26: escriba 2.5 / (longitud(s) - 4)\n"
+    "   27: escriba mitad(3.0, cero)\n"
+    "   28: si x / 0 < 1 entonces\n"
+    "          escriba \"menor\"\n"
+    "       fin si\n"
+    "   29: escriba v[6 / cero]\n"
+    "   30: x <- 4.0\n"
+    "       escriba 7 / 2, \" \", 1 / x, \" \", mitad(x, 8), \" \", v[7 / 2], \" \", 7 / -2.0\n"
+    "   31: escriba 1 / 0\n"
+    "   32: escriba 1.0 / 0.0\n"
+    "   33: escriba menos_uno / (2 - 2)\n"
+    "   34: escriba \"texto \", elegido, \" \", elegido div cero\n"
     "   fin caso\n"
     "   escriba \"despues\"\n"
     "fin\n";
@@ -156,13 +174,30 @@ const Mistake kMistakes[] = {
     {"minus the smallest entero", "22\n", "antes ", "\tk := (-k);", kTooLarge},
     // GNAT names the function's last statement.
     {"function that ends without retorne", "23\n", "antes ", "\tif i > 100 then", "la funcion termino sin retorne"},
+    // A real division by 0, also between enteros, by -0.0, by a call, inside a
+    // funcion, a condition and an index; GNAT refuses none known as it compiles.
+    {"real division of enteros by zero", "24\n", "antes ", "\tPut(Pseudo.Numeros.Division(Float(leidos), Float(cero)), 0, 6, 0);",
+     kZero},
+    {"real division by -0.0", "25\n", "antes ", "\tPut(Pseudo.Numeros.Division(2.5, x), 0, 6, 0);", kZero},
+    {"real division by a call", "26\n", "antes ", "\tPut(Pseudo.Numeros.Division(2.5, Float(String'(", kZero},
+    {"real division in a retorne", "27\n", "antes ", "\treturn (Pseudo.Numeros.Division(r, Float(d)));", kZero},
+    {"real division by a written 0 in a condition", "28\n", "antes ",
+     "\tif Pseudo.Numeros.Division(x, Float(0)) < Float(1) then", kZero},
+    {"real division in an index", "29\n", "antes ",
+     "\tPut(v(Integer(Float'Truncation(Pseudo.Numeros.Division(Float(6), Float(cero))))), 0);", kZero},
+    {"real division of written enteros by 0", "31\n", "antes ", "\tPut(Pseudo.Numeros.Division(Float(1), Float(0)), 0, 6, 0);",
+     kZero},
+    {"real division of written reals by 0", "32\n", "antes ", "\tPut(Pseudo.Numeros.Division(1.0, 0.0), 0, 6, 0);", kZero},
+    {"real division by a written expression of 0", "33\n", "antes ",
+     "\tPut(Pseudo.Numeros.Division(Float(menos_uno), Float(2 - 2)), 0, 6, 0);", kZero},
     // The text before the value that stops, in the same escriba, is written.
-    {"div by zero after text", "24\n", "antes texto 24 ", "\tPut(elegido / cero, 0);", kZero},
+    {"div by zero after text", "34\n", "antes texto 34 ", "\tPut(elegido / cero, 0);", kZero},
     // No mistake: the edges of each range, the smallest entero mod -1, which is
     // 0, and div -1. The line left open gets its end when the program ends.
     {"edges of the ranges", "14\n", "antes 0ad00-7-4despues\n", nullptr, ""},
     {"loop up to the largest entero", "15\n", "antes 2147483645 2147483646 2147483647 despues\n", nullptr, ""},
     {"record file on a folder", "16\n", "antes leidos 0despues\n", nullptr, ""},
+    {"real divisions", "30\n", "antes 3.500000 0.250000 0.500000 0 -3.500000despues\n", nullptr, ""},
     // A cadena keeps one character more than its declared length, for the
     // character of value 0 after the text: the index just past the length is
     // inside the Ada string, and the mistake goes unnoticed in this build.

@@ -58,72 +58,90 @@ const char* const kProgram =
     "inicio\n"                                                  // 19
     "   retorne t[i]\n"                                         // 20
     "fin\n"                                                     // 21
-    "inicio\n"                                                  // 22
-    "   lea elegido\n"                                          // 23
-    "   cero <- 0\n"                                            // 24
-    "   menos_uno <- -1\n"                                      // 25
-    "   menor <- -2147483647 - 1\n"                             // 26
-    "   s <- \"abcd\"\n"                                        // 27
-    "   abrir \"bitacora.txt\" como bitacora para escritura\n"  // 28
-    "   escribir bitacora, elegido\n"                           // 29
-    "   escriba \"antes \"\n"                                   // 30
-    "   caso elegido\n"                                         // 31
-    "   1: k <- 6\n"                                            // 32
-    "      v[k] <- 1\n"                                         // 33
-    "   2: k <- 0\n"                                            // 34
-    "      escriba v[k]\n"                                      // 35
-    "   3: k <- 4\n"                                            // 36
-    "      m[2, k] <- 1.5\n"                                    // 37
-    "   4: k <- 4\n"                                            // 38
-    "      ficha.notas[k] <- 7\n"                               // 39
-    "   5: llamar poner(v, 6)\n"                                // 40
-    "   6: k <- 5\n"                                            // 41
-    "      s[k] <- 'x'\n"                                       // 42
-    "   7: escriba letra(s, 0)\n"                               // 43
-    "   8: x <- 6.5\n"                                          // 44
-    "      escriba v[x]\n"                                      // 45
-    "   9: escriba 7 div cero\n"                                // 46
-    "   10: escriba 7 mod cero\n"                               // 47
-    "   11: escriba menor div menos_uno\n"                      // 48
-    "   12: x <- 3.0e10\n"                                      // 49
-    "       k <- x\n"                                           // 50
-    "   13: k <- 5\n"                                           // 51
-    "       repita\n"                                           // 52
-    "          k <- k + 1\n"                                    // 53
-    "       hasta v[k] > 100\n"                                 // 54
-    "   14: escriba v[1] + v[5], s[1], s[4], ficha.notas[3], menor mod menos_uno, 7 div menos_uno, longitud(s) div menos_uno\n"  // 55
-    "   15: para k <- 2147483645 hasta 2147483647 haga\n"       // 56
-    "          escriba k, \" \"\n"                              // 57
-    "       fin para\n"                                         // 58
-    "   16: abrir \"carpeta\" como f para lectura\n"            // 59
-    "       leidos <- 0\n"                                      // 60
-    "       mientras no fda(f) haga\n"                          // 61
-    "          leer f, ficha\n"                                 // 62
-    "          leidos <- leidos + 1\n"                          // 63
-    "       fin mientras\n"                                     // 64
-    "       escriba \"leidos \", leidos\n"                      // 65
-    "   17: escriba v[longitud(s) + 2]\n"                       // 66
-    "   18: escriba longitud(s) mod cero\n"                     // 67
-    "   19: escriba menor + menos_uno\n"                        // 68
-    "   20: escriba menor - 1\n"                                // 69
-    "   21: k <- 65536\n"                                       // 70
-    "       escriba k * k\n"                                    // 71
-    "   22: escriba -menor\n"                                   // 72
-    "   23: k <- 31\n"                                          // 73
-    "       escriba 2 ^ k\n"                                    // 74
-    "   24: escriba menor + 0, \" \", -(menor + 1), \" \", 46341 * 46340, \" \", 2 ^ 30, \" \", (-2) ^ 31\n"  // 75
-    "   25: ficha.nombre <- \"abcdefgh\"\n"                      // 76
-    "       escriba letra(ficha.nombre, 8), letra(ficha.nombre, 9)\n"  // 77
-    "   26: k <- 65536\n"                                       // 78
-    "       escriba k * 32768\n"                                // 79
-    "   27: k <- -65536\n"                                      // 80
-    "       escriba k * 32768, \" \", k * 32769\n"               // 81
-    "   28: k <- 2147483646\n"                                  // 82
-    "       escriba k + 1, \" \", k + 2\n"                        // 83
-    "   29: escriba \"texto \", elegido, \" \", elegido div cero\n"  // 84
-    "   fin caso\n"                                             // 85
-    "   escriba \"despues\"\n"                                  // 86
-    "fin\n";                                                    // 87
+    "funcion mitad(real r, entero d): real\n"                  // 22
+    "inicio\n"                                                  // 23
+    "   retorne r / d\n"                                        // 24
+    "fin\n"                                                     // 25
+    "inicio\n"                                                  // 26
+    "   lea elegido\n"                                          // 27
+    "   cero <- 0\n"                                            // 28
+    "   menos_uno <- -1\n"                                      // 29
+    "   menor <- -2147483647 - 1\n"                             // 30
+    "   s <- \"abcd\"\n"                                        // 31
+    "   abrir \"bitacora.txt\" como bitacora para escritura\n"  // 32
+    "   escribir bitacora, elegido\n"                           // 33
+    "   escriba \"antes \"\n"                                   // 34
+    "   caso elegido\n"                                         // 35
+    "   1: k <- 6\n"                                            // 36
+    "      v[k] <- 1\n"                                         // 37
+    "   2: k <- 0\n"                                            // 38
+    "      escriba v[k]\n"                                      // 39
+    "   3: k <- 4\n"                                            // 40
+    "      m[2, k] <- 1.5\n"                                    // 41
+    "   4: k <- 4\n"                                            // 42
+    "      ficha.notas[k] <- 7\n"                               // 43
+    "   5: llamar poner(v, 6)\n"                                // 44
+    "   6: k <- 5\n"                                            // 45
+    "      s[k] <- 'x'\n"                                       // 46
+    "   7: escriba letra(s, 0)\n"                               // 47
+    "   8: x <- 6.5\n"                                          // 48
+    "      escriba v[x]\n"                                      // 49
+    "   9: escriba 7 div cero\n"                                // 50
+    "   10: escriba 7 mod cero\n"                               // 51
+    "   11: escriba menor div menos_uno\n"                      // 52
+    "   12: x <- 3.0e10\n"                                      // 53
+    "       k <- x\n"                                           // 54
+    "   13: k <- 5\n"                                           // 55
+    "       repita\n"                                           // 56
+    "          k <- k + 1\n"                                    // 57
+    "       hasta v[k] > 100\n"                                 // 58
+    "   14: escriba v[1] + v[5], s[1], s[4], ficha.notas[3], menor mod menos_uno, 7 div menos_uno, longitud(s) div menos_uno\n"  // 59
+    "   15: para k <- 2147483645 hasta 2147483647 haga\n"       // 60
+    "          escriba k, \" \"\n"                              // 61
+    "       fin para\n"                                         // 62
+    "   16: abrir \"carpeta\" como f para lectura\n"            // 63
+    "       leidos <- 0\n"                                      // 64
+    "       mientras no fda(f) haga\n"                          // 65
+    "          leer f, ficha\n"                                 // 66
+    "          leidos <- leidos + 1\n"                          // 67
+    "       fin mientras\n"                                     // 68
+    "       escriba \"leidos \", leidos\n"                      // 69
+    "   17: escriba v[longitud(s) + 2]\n"                       // 70
+    "   18: escriba longitud(s) mod cero\n"                     // 71
+    "   19: escriba menor + menos_uno\n"                        // 72
+    "   20: escriba menor - 1\n"                                // 73
+    "   21: k <- 65536\n"                                       // 74
+    "       escriba k * k\n"                                    // 75
+    "   22: escriba -menor\n"                                   // 76
+    "   23: k <- 31\n"                                          // 77
+    "       escriba 2 ^ k\n"                                    // 78
+    "   24: escriba menor + 0, \" \", -(menor + 1), \" \", 46341 * 46340, \" \", 2 ^ 30, \" \", (-2) ^ 31\n"  // 79
+    "   25: ficha.nombre <- \"abcdefgh\"\n"                      // 80
+    "       escriba letra(ficha.nombre, 8), letra(ficha.nombre, 9)\n"  // 81
+    "   26: k <- 65536\n"                                       // 82
+    "       escriba k * 32768\n"                                // 83
+    "   27: k <- -65536\n"                                      // 84
+    "       escriba k * 32768, \" \", k * 32769\n"               // 85
+    "   28: k <- 2147483646\n"                                  // 86
+    "       escriba k + 1, \" \", k + 2\n"                        // 87
+    "   29: escriba leidos / cero\n"                            // 88
+    "   30: x <- -0.0\n"                                        // 89
+    "       escriba 2.5 / x\n"                                  // 90
+    "   31: escriba 2.5 / (longitud(s) - 4)\n"                  // 91
+    "   32: escriba mitad(3.0, cero)\n"                         // 92
+    "   33: si x / 0 < 1 entonces\n"                            // 93
+    "          escriba \"menor\"\n"                              // 94
+    "       fin si\n"                                           // 95
+    "   34: escriba v[6 / cero]\n"                              // 96
+    "   35: x <- 4.0\n"                                         // 97
+    "       escriba 7 / 2, \" \", 1 / x, \" \", mitad(x, 8), \" \", v[7 / 2], \" \", 7 / -2.0\n"  // 98
+    "   36: escriba 1 / 0\n"                                    // 99
+    "   37: escriba 1.0 / 0.0\n"                                // 100
+    "   38: escriba menos_uno / (2 - 2)\n"                      // 101
+    "   39: escriba \"texto \", elegido, \" \", elegido div cero\n"  // 102
+    "   fin caso\n"                                             // 103
+    "   escriba \"despues\"\n"                                  // 104
+    "fin\n";                                                    // 105
 
 struct Mistake {
     const char* name;
@@ -135,53 +153,68 @@ struct Mistake {
 };
 
 const Mistake kMistakes[] = {
-    {"index above", "1\n", "antes ", "Error de ejecucion, Linea=33, indice 6 fuera del rango 1..5 de v\n", 1},
-    {"index below", "2\n", "antes ", "Error de ejecucion, Linea=35, indice 0 fuera del rango 1..5 de v\n", 1},
-    {"second dimension", "3\n", "antes ", "Error de ejecucion, Linea=37, indice 4 fuera del rango 1..3 de m\n", 1},
+    {"index above", "1\n", "antes ", "Error de ejecucion, Linea=37, indice 6 fuera del rango 1..5 de v\n", 1},
+    {"index below", "2\n", "antes ", "Error de ejecucion, Linea=39, indice 0 fuera del rango 1..5 de v\n", 1},
+    {"second dimension", "3\n", "antes ", "Error de ejecucion, Linea=41, indice 4 fuera del rango 1..3 de m\n", 1},
     {"record field", "4\n", "antes ",
-     "Error de ejecucion, Linea=39, indice 4 fuera del rango 1..3 de ficha.notas\n", 1},
+     "Error de ejecucion, Linea=43, indice 4 fuera del rango 1..3 de ficha.notas\n", 1},
     {"var parameter", "5\n", "antes ", "Error de ejecucion, Linea=16, indice 6 fuera del rango 1..5 de w\n", 1},
-    {"cadena index", "6\n", "antes ", "Error de ejecucion, Linea=42, indice 5 fuera del rango 1..4 de s\n", 1},
+    {"cadena index", "6\n", "antes ", "Error de ejecucion, Linea=46, indice 5 fuera del rango 1..4 de s\n", 1},
     {"cadena parameter", "7\n", "antes ", "Error de ejecucion, Linea=20, indice 0 fuera del rango 1..4 de t\n", 1},
     // A cadena parameter given a longer text counts to the end of that text. The
     // values of an escriba before the one that stops are written.
     {"cadena parameter given a longer text", "25\n", "antes h",
      "Error de ejecucion, Linea=20, indice 9 fuera del rango 1..8 de t\n", 1},
-    {"real index", "8\n", "antes ", "Error de ejecucion, Linea=45, indice 6.5 fuera del rango 1..5 de v\n", 1},
-    {"div by zero", "9\n", "antes ", "Error de ejecucion, Linea=46, division por cero en div\n", 1},
-    {"mod by zero", "10\n", "antes ", "Error de ejecucion, Linea=47, division por cero en mod\n", 1},
+    {"real index", "8\n", "antes ", "Error de ejecucion, Linea=49, indice 6.5 fuera del rango 1..5 de v\n", 1},
+    {"div by zero", "9\n", "antes ", "Error de ejecucion, Linea=50, division por cero en div\n", 1},
+    {"mod by zero", "10\n", "antes ", "Error de ejecucion, Linea=51, division por cero en mod\n", 1},
     {"smallest entero div -1", "11\n", "antes ",
-     "Error de ejecucion, Linea=48, el resultado de -2147483648 div -1 no cabe en un entero\n", 1},
+     "Error de ejecucion, Linea=52, el resultado de -2147483648 div -1 no cabe en un entero\n", 1},
     {"real too large for an entero", "12\n", "antes ",
-     "Error de ejecucion, Linea=50, el valor 3e+10 no cabe en un entero\n", 1},
+     "Error de ejecucion, Linea=54, el valor 3e+10 no cabe en un entero\n", 1},
     // The line of the condition, not of the repita that holds it.
     {"condition of a repita", "13\n", "antes ",
-     "Error de ejecucion, Linea=54, indice 6 fuera del rango 1..5 de v\n", 1},
+     "Error de ejecucion, Linea=58, indice 6 fuera del rango 1..5 de v\n", 1},
     // No mistake: the edges of each range, and the smallest entero mod -1, which is 0.
     // An index or an operand that calls a function goes through the checks that
     // evaluate it once.
     {"index that calls a function", "17\n", "antes ",
-     "Error de ejecucion, Linea=66, indice 6 fuera del rango 1..5 de v\n", 1},
-    {"mod of a call by zero", "18\n", "antes ", "Error de ejecucion, Linea=67, division por cero en mod\n", 1},
+     "Error de ejecucion, Linea=70, indice 6 fuera del rango 1..5 de v\n", 1},
+    {"mod of a call by zero", "18\n", "antes ", "Error de ejecucion, Linea=71, division por cero en mod\n", 1},
     // An entero result that does not fit, with the operands and the operator.
     {"sum", "19\n", "antes ",
-     "Error de ejecucion, Linea=68, el resultado de -2147483648 + -1 no cabe en un entero\n", 1},
+     "Error de ejecucion, Linea=72, el resultado de -2147483648 + -1 no cabe en un entero\n", 1},
     {"difference", "20\n", "antes ",
-     "Error de ejecucion, Linea=69, el resultado de -2147483648 - 1 no cabe en un entero\n", 1},
+     "Error de ejecucion, Linea=73, el resultado de -2147483648 - 1 no cabe en un entero\n", 1},
     {"product", "21\n", "antes ",
-     "Error de ejecucion, Linea=71, el resultado de 65536 * 65536 no cabe en un entero\n", 1},
-    {"negation", "22\n", "antes ", "Error de ejecucion, Linea=72, el resultado de --2147483648 no cabe en un entero\n",
+     "Error de ejecucion, Linea=75, el resultado de 65536 * 65536 no cabe en un entero\n", 1},
+    {"negation", "22\n", "antes ", "Error de ejecucion, Linea=76, el resultado de --2147483648 no cabe en un entero\n",
      1},
-    {"power", "23\n", "antes ", "Error de ejecucion, Linea=74, el resultado de 2 ^ 31 no cabe en un entero\n", 1},
+    {"power", "23\n", "antes ", "Error de ejecucion, Linea=78, el resultado de 2 ^ 31 no cabe en un entero\n", 1},
     // A variable and a number written in the program, checked by comparison.
     {"product by a number", "26\n", "antes ",
-     "Error de ejecucion, Linea=79, el resultado de 65536 * 32768 no cabe en un entero\n", 1},
+     "Error de ejecucion, Linea=83, el resultado de 65536 * 32768 no cabe en un entero\n", 1},
     {"product by a number, below", "27\n", "antes -2147483648 ",
-     "Error de ejecucion, Linea=81, el resultado de -65536 * 32769 no cabe en un entero\n", 1},
+     "Error de ejecucion, Linea=85, el resultado de -65536 * 32769 no cabe en un entero\n", 1},
     {"sum with a number", "28\n", "antes 2147483647 ",
-     "Error de ejecucion, Linea=83, el resultado de 2147483646 + 2 no cabe en un entero\n", 1},
+     "Error de ejecucion, Linea=87, el resultado de 2147483646 + 2 no cabe en un entero\n", 1},
     // The text before the value that stops, in the same escriba, is written.
-    {"div by zero after text", "29\n", "antes texto 29 ", "Error de ejecucion, Linea=84, division por cero en div\n", 1},
+    {"div by zero after text", "39\n", "antes texto 39 ", "Error de ejecucion, Linea=102, division por cero en div\n", 1},
+    // A real division by 0, also between enteros (0 / 0 would be a NaN), by -0.0,
+    // by a call, inside a funcion, a condition and an index, names the "/".
+    {"real division of enteros by zero", "29\n", "antes ", "Error de ejecucion, Linea=88, division por cero en /\n", 1},
+    {"real division by -0.0", "30\n", "antes ", "Error de ejecucion, Linea=90, division por cero en /\n", 1},
+    {"real division by a call", "31\n", "antes ", "Error de ejecucion, Linea=91, division por cero en /\n", 1},
+    {"real division in a retorne", "32\n", "antes ", "Error de ejecucion, Linea=24, division por cero en /\n", 1},
+    {"real division by a written 0 in a condition", "33\n", "antes ",
+     "Error de ejecucion, Linea=93, division por cero en /\n", 1},
+    {"real division in an index", "34\n", "antes ", "Error de ejecucion, Linea=96, division por cero en /\n", 1},
+    {"real division of written enteros by 0", "36\n", "antes ", "Error de ejecucion, Linea=99, division por cero en /\n",
+     1},
+    {"real division of written reals by 0", "37\n", "antes ", "Error de ejecucion, Linea=100, division por cero en /\n",
+     1},
+    {"real division by a written expression of 0", "38\n", "antes ",
+     "Error de ejecucion, Linea=101, division por cero en /\n", 1},
     // No mistake: the edges of each range, the smallest entero mod -1, which is 0,
     // and div -1.
     {"edges of the ranges", "14\n", "antes 0ad00-7-4despues", "", 0},
@@ -189,6 +222,7 @@ const Mistake kMistakes[] = {
     {"record file on a folder", "16\n", "antes leidos 0despues", "", 0, true},
     {"entero results at their edges", "24\n", "antes -2147483648 2147483647 2147441940 1073741824 -2147483648despues", "",
      0, true},
+    {"real divisions", "35\n", "antes 3.5000000000 0.2500000000 0.5000000000 0 -3.5000000000despues", "", 0, true},
 };
 
 // Runs `exe` in a fresh folder with a folder named "carpeta" beside it, under a
@@ -238,7 +272,7 @@ TEST(RunTimeChecks, MistakesEndWithTheirLineAfterTheOutputSoFar) {
     }
     // On a terminal the line starts on a line of its own.
     std::string shown = onTerminal(dir / "errores.exe", dir.path(), "1\n");
-    const std::string end = "antes \r\nError de ejecucion, Linea=33, indice 6 fuera del rango 1..5 de v\r\n";
+    const std::string end = "antes \r\nError de ejecucion, Linea=37, indice 6 fuera del rango 1..5 de v\r\n";
     EXPECT_TRUE(shown.size() >= end.size() && shown.compare(shown.size() - end.size(), end.size(), end) == 0)
         << shown;
 }
@@ -337,6 +371,20 @@ TEST(CheckedText, ChecksOnlyWhatCanFail) {
         {"escriba \"f \", f(a), x, -a", "\tcprintf(\"f \");\n\tcprintf(\"%d%.10f\", f(a), x);\n"
                                         "\tcprintf(\"%d\", __pseudokit_neg(a, 12));\n"},
         {"escriba \"r \", a * 1.5, x / 2, a div 2", "\tcprintf(\"r %.10f%.10f%d\", a * 1.5, x / 2, a / 2);\n"},
+        {"escriba \"q \", x / a", "\tcprintf(\"q \");\n\tcprintf(\"%.10f\", __pseudokit_quotient(x, a, 12));\n"},
+        // a real division by a number other than 0 written in the program needs
+        // no check; any other divisor, 0 and -0.0 written too, is checked
+        {"x <- x / 2 + a / 2.5 + a / 4 + x / -0.5e3", "\tx = x / 2 + a / 2.5 + (float)a / (float)4 + x / -0.5e3;\n"},
+        {"x <- a / b", "\tx = __pseudokit_quotient((float)a, (float)b, 12);\n"},
+        {"x <- x / 0 + x / -0.0 + a / 0.0e5",
+         "\tx = __pseudokit_quotient(x, 0, 12) + __pseudokit_quotient(x, -0.0, 12) + __pseudokit_quotient(a, 0.0e5, 12);\n"},
+        {"x <- (a + 1) / (b * 2) / x",
+         "\tx = __pseudokit::checkedQuotient(__pseudokit_quotient((float)__pseudokit_add_number(a, 1, 12), "
+         "(float)__pseudokit_mul_number(b, 2, 12), 12), x, 12);\n"},
+        // a divisor or a dividend that calls a function is evaluated once
+        {"x <- x / f(a) + f(a) / b",
+         "\tx = __pseudokit::checkedQuotient(x, f(a), 12) + __pseudokit::checkedQuotient((float)f(a), (float)b, 12);\n"},
+        {"a <- v[a / b]", "\ta = v[__pseudokit::checkedIndex(__pseudokit_quotient((float)a, (float)b, 12), 5, 12, \"v\")];\n"},
     };
     for (const auto& row : rows) EXPECT_EQ(checkedBody(row.source), row.text) << row.source;
 }
