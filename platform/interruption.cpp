@@ -33,7 +33,7 @@ sigset_t endingSignals() {
     return set;
 }
 
-extern "C" void endBySignal(int signalNumber) {
+void endBySignal(int signalNumber) {
     // From here on a signal takes its ordinary effect: a second Ctrl+C ends the
     // tool at once should the program it runs not end.
     for (int i = 0; i < 4; ++i)

@@ -87,7 +87,8 @@ void flush() {
     if (signalDuringFlush) endBySignal(signalDuringFlush);
 }
 
-extern "C" void onEndingSignal(int signalNumber) {
+// A function of this file alone: no name of the kit's that a program's variable could meet.
+void onEndingSignal(int signalNumber) {
     if (flushing) {
         signalDuringFlush = signalNumber;
         return;
