@@ -7,21 +7,18 @@
 // created exclusively, so two builds in one directory do not share it and a file
 // of the user's is never overwritten. It is removed on every way out, errors and
 // interruptions included. The exit status is 0 exactly when the executable was
-// built: an executable from an earlier build is removed as the build starts, so
-// a failed build never leaves it standing as if it were the new one.
+// built: after a failed build no executable of an earlier one stays beside the
+// source as if it were the new one. An interrupted build (Ctrl+C, SIGTERM, a
+// closed terminal) ends the compiler, leaves nothing of its own behind and no
+// executable changed, and ends by that signal.
 
-#include <signal.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "cpp/cpp_translator.h"
 #include "frontend/diagnostics.h"
 #include "platform/driver.h"
+#include "platform/interruption.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/process.h"
@@ -43,50 +40,10 @@ const char kHelp[] =
     "  --help     muestra esta ayuda\n"
     "  --version  muestra la versi\xf3n\n";
 
-// The temporary file while it exists, for the signal handler; a copy of the path,
-// since the handler may only call what is safe there.
-char temporaryToRemove[4096];
-volatile sig_atomic_t temporaryExists = 0;
-
-// An interrupted build (Ctrl+C, a closed terminal) leaves no temporary behind.
-extern "C" void removeTemporaryAndDie(int signalNumber) {
-    if (temporaryExists) unlink(temporaryToRemove);
-    signal(signalNumber, SIG_DFL);
-    raise(signalNumber);
-}
-
-void watchTemporary(const std::string& path) {
-    if (path.size() >= sizeof temporaryToRemove) return;
-    path.copy(temporaryToRemove, path.size());
-    temporaryToRemove[path.size()] = '\0';
-    temporaryExists = 1;
-    for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-        // A signal ignored when the build started (a background job) stays ignored.
-        struct sigaction current;
-        if (sigaction(signalNumber, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
-        signal(signalNumber, removeTemporaryAndDie);
-    }
-}
-
-void removeTemporary(const std::string& path) {
+// Removes the temporary file and stops watching it.
+void removeTemporary(const std::string& path, int watched) {
     std::remove(path.c_str());
-    temporaryExists = 0;
-}
-
-// Creates the temporary C++ file in `dir` (which keeps its trailing separator);
-// false if it cannot be created.
-bool createTemporary(const std::string& dir, std::string& path, std::FILE*& file) {
-    std::string pattern = dir + kTemporaryStem + "_XXXXXX.cpp";
-    int fd = mkstemps(pattern.data(), 4);
-    if (fd < 0) return false;
-    file = fdopen(fd, "wb");
-    if (file == nullptr) {
-        close(fd);
-        std::remove(pattern.c_str());
-        return false;
-    }
-    path = pattern;
-    return true;
+    platform::forgetOnSignal(watched);
 }
 
 }  // namespace
@@ -105,6 +62,7 @@ int main(int argc, char** argv) {
     const std::string compilerDir =
         platform::splitPath(platform::programFilePath()).dir + "Borland";
 
+    platform::endCleanlyOnSignals();
     platform::TranslationFiles files;
     files.source = platform::openSourceFile(sourcePath);
     if (files.source == nullptr) {
@@ -116,15 +74,19 @@ int main(int argc, char** argv) {
         platform::printMessage("Error: El archivo de salida ser\xed" "a el mismo archivo de entrada\n");
         return 1;
     }
-    if (!createTemporary(platform::splitPath(sourcePath).dir, files.outputPath, files.output)) {
-        platform::printMessage("Error: No se pudo crear el archivo de salida\n");
-        return 1;
+    int watched = -1;
+    {
+        platform::SignalsHeld held;
+        if (!platform::createUniqueOutput(platform::splitPath(sourcePath).dir, kTemporaryStem, ".cpp", files)) {
+            platform::printMessage("Error: No se pudo crear el archivo de salida\n");
+            return 1;
+        }
+        watched = platform::removeOnSignal(files.outputPath);
     }
     const std::string temporaryPath = files.outputPath;
-    watchTemporary(temporaryPath);
-    // The build starts: whatever ends it short, no executable of an earlier build
-    // stays beside the source looking like the result of this one.
-    unlink(executablePath.c_str());
+    // The compiler puts a new executable in place; what stands there now is the
+    // old one, which a failed build removes.
+    const platform::FileVersion earlier = platform::fileVersion(executablePath);
 
     try {
         // The executable checks its indexes, divisions and conversions as it runs,
@@ -133,26 +95,31 @@ int main(int argc, char** argv) {
                                   cpp::Checks::RunTime);
     } catch (const frontend::TranslationError& error) {
         files.close();
-        removeTemporary(temporaryPath);
+        removeTemporary(temporaryPath, watched);
+        std::remove(executablePath.c_str());
         platform::printLine(frontend::consoleErrorLine(error));
         return 1;
     }
-    if (!files.close()) {
-        removeTemporary(temporaryPath);
+    bool built = files.close();
+    if (!built) {
+        removeTemporary(temporaryPath, watched);
+        std::remove(executablePath.c_str());
         platform::printMessage("Error: No se pudo crear el archivo de salida\n");
         return 1;
     }
-
-    if (chdir(compilerDir.c_str()) != 0) {
+    if (!platform::changeDirectory(compilerDir)) {
         platform::printMessage("Error no esperado\n");
-        removeTemporary(temporaryPath);
+        removeTemporary(temporaryPath, watched);
+        std::remove(executablePath.c_str());
         return 1;
     }
     // Started from its argument vector, never through a shell.
-    bool built = 0 == platform::runProgram(compilerDir + "/bcc32.exe",
-                                           {"bcc32.exe", "-I./include", "-L.", "-e" + executablePath, temporaryPath});
-    removeTemporary(temporaryPath);
-    built = built && access(executablePath.c_str(), F_OK) == 0;
+    built = 0 == platform::runProgram(compilerDir + "/bcc32.exe",
+                                      {"bcc32.exe", "-I./include", "-L.", "-e" + executablePath, temporaryPath});
+    removeTemporary(temporaryPath, watched);
+    const platform::FileVersion now = platform::fileVersion(executablePath);
+    built = built && now.exists && now != earlier;
+    if (!built) std::remove(executablePath.c_str());
     platform::printMessage(built ? "Ejecutable generado con exito\n" : "Error generando ejecutable\n");
     return built ? 0 : 1;
 }

@@ -6,7 +6,9 @@
 // the include path, so conio.h, io.h and friends are ours) and the kit library.
 // The compiler's errors go straight to the console; its warnings are about text
 // the learner did not write, and are not shown. Exit status 0 exactly when the
-// executable was written.
+// executable was written. Interrupted (Ctrl+C, SIGTERM, a closed terminal), it
+// ends the compiler, removes the object and the executable being linked, leaves
+// the executable at its path as it was, and ends by that signal.
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "kit/compile_options.h"
+#include "platform/interruption.h"
 #include "platform/messages.h"
 #include "platform/process.h"
 #include "platform/paths.h"
@@ -137,33 +140,47 @@ int main(int argc, char** argv) {
     if (platform::sameFile(line.source, line.executable))
         fail("el ejecutable no puede reemplazar al archivo fuente " + line.source);
     const std::string kit = kitDirectory();
+    platform::endCleanlyOnSignals();
     // The object file goes with the compiler's own temporary files.
     std::error_code noTemporaryDirectory;
     std::string temporaryDirectory = std::filesystem::temp_directory_path(noTemporaryDirectory).string();
     if (noTemporaryDirectory) temporaryDirectory = "/tmp";
     std::string object;
-    int fd = platform::createFileBeside(temporaryDirectory + "/", object);
-    if (fd < 0) fail("no se pudo crear un archivo temporal");
-    close(fd);
+    int objectWatched;
+    {
+        platform::SignalsHeld held;
+        int fd = platform::createFileBeside(temporaryDirectory + "/", object);
+        if (fd < 0) fail("no se pudo crear un archivo temporal");
+        close(fd);
+        objectWatched = platform::removeOnSignal(object);
+    }
     // Linked beside the executable and renamed over it, so a link at its path is
     // replaced and a failed build leaves the old executable as it was.
     std::string linked;
-    fd = platform::createFileBeside(line.executable, linked);
-    if (fd < 0) {
-        std::remove(object.c_str());
-        fail("no se pudo crear el ejecutable " + line.executable);
+    int linkedWatched;
+    {
+        platform::SignalsHeld held;
+        int fd = platform::createFileBeside(line.executable, linked);
+        if (fd < 0) {
+            std::remove(object.c_str());
+            fail("no se pudo crear el ejecutable " + line.executable);
+        }
+        close(fd);
+        linkedWatched = platform::removeOnSignal(linked);
     }
-    close(fd);
     bool built = runCompiler(compileArguments(line, kit, object)) &&
                  runCompiler(linkArguments(line, kit, object, linked)) && isRegularFile(linked);
     std::remove(object.c_str());
-    if (!built) {
-        std::remove(linked.c_str());
-        return 1;
+    platform::forgetOnSignal(objectWatched);
+    // Whole or not at all: an interruption now finds either the linked file to
+    // remove or the executable in place.
+    platform::SignalsHeld held;
+    if (built && std::rename(linked.c_str(), line.executable.c_str()) == 0) {
+        platform::forgetOnSignal(linkedWatched);
+        return 0;
     }
-    if (std::rename(linked.c_str(), line.executable.c_str()) != 0) {
-        std::remove(linked.c_str());
-        fail("no se pudo crear el ejecutable " + line.executable);
-    }
-    return 0;
+    std::remove(linked.c_str());
+    platform::forgetOnSignal(linkedWatched);
+    if (built) fail("no se pudo crear el ejecutable " + line.executable);
+    return 1;
 }

@@ -88,6 +88,8 @@ int readInputCharacter() {
 // While the terminal is in key mode, a signal that ends the program must give the
 // user back a terminal that echoes.
 struct termios savedTerminal;
+// The terminal is in key mode, and savedTerminal is what it was before.
+volatile sig_atomic_t inKeyMode = 0;
 const int kEndingSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 struct sigaction previousActions[4];
 bool handlerInstalled[4];
@@ -126,7 +128,9 @@ int readTerminalKey() {
     keyMode.c_cc[VMIN] = 1;
     keyMode.c_cc[VTIME] = 0;
     guardSignals();
+    inKeyMode = 1;
     if (tcsetattr(STDIN_FILENO, TCSANOW, &keyMode) != 0) {
+        inKeyMode = 0;
         releaseSignals();
         return -1;
     }
@@ -135,6 +139,7 @@ int readTerminalKey() {
         n = read(STDIN_FILENO, pendingKey, sizeof pendingKey);
     } while (n < 0 && errno == EINTR);
     tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
+    inKeyMode = 0;
     releaseSignals();
     if (n <= 0) return -1;
     pendingCount = static_cast<int>(n);
@@ -174,6 +179,10 @@ int readKey() {
 }
 
 void setStandardInputConverted() { inputConverted = true; }
+
+void restoreTerminalMode() {
+    if (inKeyMode) tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
+}
 
 void writeTerminalNewline() {
     std::fflush(stdout);

@@ -42,6 +42,12 @@ int readKey();
 // stream), so readKey takes its bytes as they come when it is not a terminal.
 void setStandardInputConverted();
 
+// For a program's own handler of a signal that ends it (the kit's): while a key
+// is being read, gives the terminal back the mode it had (line input, echo).
+// Safe in a signal handler. Without such a handler, readKey guards the signals
+// itself.
+void restoreTerminalMode();
+
 // CR LF to the terminal device rather than to standard output (so it does not
 // enter a pipe); without a terminal, a line end on standard output.
 void writeTerminalNewline();

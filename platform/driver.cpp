@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/messages.h"
@@ -83,6 +84,21 @@ bool openTranslationFilesAt(const std::string& sourcePath, const std::string& ou
         printMessage("Error: No se pudo crear el archivo de salida\n");
         return false;
     }
+    return true;
+}
+
+bool createUniqueOutput(const std::string& dir, const std::string& stem, const std::string& extension,
+                        TranslationFiles& files) {
+    std::string pattern = dir + stem + "_XXXXXX" + extension;
+    int fd = mkstemps(pattern.data(), static_cast<int>(extension.size()));
+    if (fd < 0) return false;
+    files.output = fdopen(fd, "wb");
+    if (files.output == nullptr) {
+        ::close(fd);
+        std::remove(pattern.c_str());
+        return false;
+    }
+    files.outputPath = pattern;
     return true;
 }
 

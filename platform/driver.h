@@ -38,6 +38,13 @@ bool openTranslationFiles(const std::string& sourcePath, const std::string& exte
 // Same, with the output path given.
 bool openTranslationFilesAt(const std::string& sourcePath, const std::string& outputPath, TranslationFiles& files);
 
+// Creates the output file under a name no file has yet: `dir` (with its trailing
+// separator), `stem`, "_", six random characters and `extension`
+// ("xemo_997373_a1B2c3.cpp"); a file of the user's is never written over. Sets
+// files.output and files.outputPath; false when it cannot be created.
+bool createUniqueOutput(const std::string& dir, const std::string& stem, const std::string& extension,
+                        TranslationFiles& files);
+
 // The two options every tool answers instead of translating: "--help" prints
 // `help` (code page 1252 text), "--version" the tool's name and version. True
 // when the first argument is one of them; the tool then ends with status 0.

@@ -86,6 +86,25 @@ int createFileBeside(const std::string& path, std::string& temporaryPath) {
     return -1;
 }
 
+bool FileVersion::operator==(const FileVersion& other) const {
+    return exists == other.exists && device == other.device && inode == other.inode &&
+           changedSeconds == other.changedSeconds && changedNanoseconds == other.changedNanoseconds;
+}
+
+FileVersion fileVersion(const std::string& path) {
+    FileVersion version;
+    struct stat info;
+    if (lstat(path.c_str(), &info) != 0) return version;
+    version.exists = true;
+    version.device = info.st_dev;
+    version.inode = info.st_ino;
+    version.changedSeconds = info.st_ctim.tv_sec;
+    version.changedNanoseconds = info.st_ctim.tv_nsec;
+    return version;
+}
+
+bool changeDirectory(const std::string& dir) { return chdir(dir.c_str()) == 0; }
+
 std::string asFileArgument(const std::string& path) {
     return path.empty() || isSeparator(path[0]) ? path : "./" + path;
 }

@@ -33,6 +33,21 @@ bool sameFile(const std::string& a, const std::string& b);
 // sets `temporaryPath`; -1 when it cannot be created.
 int createFileBeside(const std::string& path, std::string& temporaryPath);
 
+// The file at a path as it stands now (which file, and when it last changed), to
+// tell afterwards whether something else has been put at the path or written
+// into it; `exists` is false when there is nothing there.
+struct FileVersion {
+    bool exists = false;
+    unsigned long long device = 0, inode = 0;
+    long long changedSeconds = 0, changedNanoseconds = 0;
+    bool operator==(const FileVersion& other) const;
+    bool operator!=(const FileVersion& other) const { return !(*this == other); }
+};
+FileVersion fileVersion(const std::string& path);
+
+// Changes the working directory; false when it cannot be entered.
+bool changeDirectory(const std::string& dir);
+
 // A name that a program reading options takes for a file, whatever its first
 // character: a relative name gets "./" before it ("-x.cpp", "@opciones").
 std::string asFileArgument(const std::string& path);

@@ -10,6 +10,13 @@ namespace platform {
 // Runs `program` with `args` (args[0] is the name the program sees) and waits
 // for it. Returns its exit status, 127 when it could not be started, or -1 when
 // it did not end normally.
+//
+// The program runs in a process group of its own, with everything it starts, so
+// that a signal that ends this process (see interruption.h) reaches all of them
+// and none goes on working after it: the signal is passed on to that group and
+// the group waited for. The terminal's Ctrl+C thus reaches the program through
+// this process only. Its output to the terminal is not held back for being
+// outside the terminal's foreground group.
 int runProgram(const std::string& program, const std::vector<std::string>& args);
 
 }  // namespace platform

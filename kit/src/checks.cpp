@@ -18,8 +18,8 @@ namespace {
 [[noreturn]] __attribute__((format(printf, 2, 3))) void stop(int line, const char* format, ...) {
     // Everything the program wrote comes first, to the console and to its files,
     // in the console's own colours.
-    restoreConsole();
     std::fflush(nullptr);
+    restoreConsole();
     // On a terminal the line starts on a line of its own.
     if (outputLineOpen && isatty(STDOUT_FILENO) == 1 && isatty(STDERR_FILENO) == 1) std::fputc('\n', stderr);
     std::fprintf(stderr, "Error de ejecucion, Linea=%d, ", line);

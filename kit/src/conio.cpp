@@ -9,16 +9,7 @@
 #include "platform/console.h"
 
 namespace __pseudokit {
-bool colorsChanged = false;
 bool outputLineOpen = false;
-
-void restoreConsole() {
-    // A terminal keeps colours after the program ends; give the user back the plain ones.
-    if (colorsChanged && console::outputIsTerminal()) {
-        std::fputs("\x1b[0m", stdout);
-        std::fflush(stdout);
-    }
-}
 }  // namespace __pseudokit
 
 int __pseudokit::consolePrintf(const char* format, ...) {
@@ -49,11 +40,10 @@ int __pseudokit::consolePrintf(const char* format, ...) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
         out += text[i];
     }
+    // Into the kit's console output, which shows it at once on a terminal, as the
+    // old console did, so a program that draws without line ends is seen while it runs.
     std::fwrite(out.data(), 1, out.size(), stdout);
     if (!out.empty()) __pseudokit::outputLineOpen = out.back() != '\n';
-    // The old console showed text at once; on a terminal do the same, so a program
-    // that draws without line ends is seen while it runs.
-    if (console::outputIsTerminal()) std::fflush(stdout);
     return length;
 }
 
@@ -62,12 +52,12 @@ void clrscr() { console::clearScreen(); }
 void gotoxy(int column, int row) { console::gotoXY(column, row); }
 
 void textcolor(int color) {
-    __pseudokit::colorsChanged = true;
+    __pseudokit::noteColoursChanged();
     console::setForeground(color);
 }
 
 void textbackground(int color) {
-    __pseudokit::colorsChanged = true;
+    __pseudokit::noteColoursChanged();
     console::setBackground(color);
 }
 

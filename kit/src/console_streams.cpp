@@ -3,8 +3,9 @@
 // and types UTF-8. Rather than converting in each call that writes or reads
 // (cprintf, gets, cin, scanf, getchar, the run-time error line), stdin, stdout
 // and stderr become C streams that convert where the bytes meet file
-// descriptors 0, 1 and 2. In any other locale the streams are left alone and
-// bytes pass unchanged.
+// descriptors 0, 1 and 2. In any other locale bytes pass unchanged. Standard
+// output is the kit's own in every locale: an unbuffered C stream that hands
+// its bytes to the kit's console output, which holds them (console_output.cpp).
 #include <stdio.h>
 
 #include <unistd.h>
@@ -43,6 +44,18 @@ ssize_t writeUtf8(void* cookie, const char* data, size_t size) {
     std::string text;
     cp1252::appendAsUtf8(text, data, size);
     return writeAll(descriptorOf(cookie), text.data(), text.size()) ? static_cast<ssize_t>(size) : -1;
+}
+
+// Standard output: to the kit's console output, in UTF-8 in a UTF-8 locale.
+ssize_t appendToConsole(void*, const char* data, size_t size) {
+    if (console::localeIsUtf8()) {
+        std::string text;
+        cp1252::appendAsUtf8(text, data, size);
+        appendOutput(text.data(), text.size());
+    } else {
+        appendOutput(data, size);
+    }
+    return static_cast<ssize_t>(size);
 }
 
 // The start of a UTF-8 sequence that the last read cut short, kept for the next.
@@ -94,20 +107,24 @@ FILE* convertingStream(int fd, const char* mode, cookie_io_functions_t functions
 }  // namespace
 
 void setUpConsoleEncoding() {
+    setUpConsoleOutput();
+    cookie_io_functions_t console = {nullptr, appendToConsole, nullptr, nullptr};
+    FILE* out = convertingStream(STDOUT_FILENO, "w", console);
+    if (out != nullptr) {
+        // The console output holds the bytes; the stream holds none of them.
+        setvbuf(out, nullptr, _IONBF, 0);
+        stdout = out;
+    }
     if (!console::localeIsUtf8()) return;
     cookie_io_functions_t output = {nullptr, writeUtf8, nullptr, nullptr};
     cookie_io_functions_t input = {readCp1252, nullptr, nullptr, nullptr};
-    FILE* out = convertingStream(STDOUT_FILENO, "w", output);
     FILE* err = convertingStream(STDERR_FILENO, "w", output);
     FILE* in = convertingStream(STDIN_FILENO, "r", input);
-    if (out == nullptr || err == nullptr || in == nullptr) return;
-    // The buffering the C library gives the standard streams: a terminal's
-    // lines go out as they end (and the output is flushed before the program
-    // waits for a typed line), standard error at once.
-    setvbuf(out, nullptr, isatty(STDOUT_FILENO) == 1 ? _IOLBF : _IOFBF, BUFSIZ);
+    if (err == nullptr || in == nullptr) return;
+    // The buffering the C library gives these standard streams: standard error
+    // at once, a terminal's lines as they end.
     setvbuf(err, nullptr, _IONBF, 0);
     setvbuf(in, nullptr, isatty(STDIN_FILENO) == 1 ? _IOLBF : _IOFBF, BUFSIZ);
-    stdout = out;
     stderr = err;
     stdin = in;
     console::setStandardInputConverted();

@@ -2,8 +2,15 @@
 // command line and working directory, the temporary C++ file, and paths that a
 // shell would have read as commands.
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -226,6 +233,84 @@ TEST(PseudoexeRealBuild, PathsWithShellCharactersBuildAndRunNothingElse) {
     }
     EXPECT_TRUE(temporaries(dir).empty());
     testsupport::removeTempDir(root);
+}
+
+// The names in `dir` that start with `prefix`.
+std::vector<std::string> namesIn(const std::string& dir, const std::string& prefix = "") {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0) found.push_back(name);
+    }
+    return found;
+}
+
+// A real build interrupted while the compiler compiles or links, by a signal to
+// pseudoexe's process group (a terminal's Ctrl+C) or to pseudoexe alone (a
+// teacher's script): pseudoexe ends by that signal, no process of the build
+// goes on, and nothing of the build is left in the source's folder or in
+// TMPDIR; an executable from before is as it was.
+TEST(PseudoexeRealBuild, AnInterruptedBuildLeavesNothingAndEndsByTheSignal) {
+    // Whatever the build left running would become this test's child.
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    const struct {
+        int signalNumber;
+        bool toGroup;
+        bool linking;  // the object is compiled: the compiler links
+    } cases[] = {
+        {SIGINT, true, false}, {SIGTERM, false, false}, {SIGINT, false, true}, {SIGTERM, true, true},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::string(strsignal(c.signalNumber)) +
+                                 (c.toGroup ? " to the group" : " to pseudoexe") +
+                                 (c.linking ? ", linking" : ", compiling");
+        std::string root = testsupport::makeTempDir("interrumpida");
+        const std::string src = root + "/src", tmp = root + "/tmp";
+        fs::create_directories(src);
+        fs::create_directories(tmp);
+        writeFile(src + "/hola.txt", kHello);
+        writeFile(src + "/hola.exe", "de antes");
+        auto started = testsupport::startProgram({kPseudoexe, "hola.txt"}, {"", src, {"TMPDIR=" + tmp, "LC_ALL=C"}});
+        // The kit's compiler keeps its object in TMPDIR; the compiler's own
+        // temporary files go there too.
+        bool ended = false;
+        auto compilerAtWork = [&] {
+            int status;
+            if (waitpid(started.pid, &status, WNOHANG) == started.pid) return ended = true;
+            for (const std::string& file : namesIn(tmp)) {
+                const bool object = file.rfind(".pseudo_", 0) == 0;
+                if (c.linking ? object && fs::file_size(tmp + "/" + file) > 0 : !object) return true;
+            }
+            return false;
+        };
+        ASSERT_TRUE(testsupport::pollUntil(compilerAtWork, 60)) << name;
+        ASSERT_FALSE(ended) << name << ": the build ended before the signal";
+        ASSERT_EQ(kill(c.toGroup ? -started.pid : started.pid, c.signalNumber), 0) << name;
+        std::string output;
+        while (testsupport::readAvailable(started.output, output, -1)) {
+        }
+        close(started.output);
+        const int status = testsupport::waitForStatus(started.pid);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signalNumber) << name << ": status " << status;
+        EXPECT_EQ(output, "") << name;
+        // Nothing appears a moment later either.
+        auto leftover = [&] {
+            std::vector<std::string> names = namesIn(src);
+            std::sort(names.begin(), names.end());
+            return readFile(src + "/hola.exe") != "de antes" ||
+                   names != std::vector<std::string>{"hola.exe", "hola.txt"} || !namesIn(tmp).empty();
+        };
+        EXPECT_FALSE(testsupport::pollUntil(leftover, 1.5)) << name;
+        EXPECT_TRUE(readFile(src + "/hola.exe") == "de antes") << name << ": the earlier executable changed";
+        EXPECT_TRUE(temporaries(src).empty()) << name;
+        EXPECT_TRUE(namesIn(src, ".pseudo_").empty()) << name;
+        EXPECT_TRUE(namesIn(tmp).empty()) << name;
+        // No process of the build is left: none running, none that ended on its own.
+        int orphanStatus;
+        const pid_t orphan = waitpid(-1, &orphanStatus, WNOHANG);
+        EXPECT_TRUE(orphan < 0 && errno == ECHILD) << name << ": process " << orphan << " was left";
+        testsupport::removeTempDir(root);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -77,7 +78,11 @@ RunResult driveTerminal(pid_t child, int master, const std::vector<Typed>& keys,
             open = readSome(master, result.output, 10);
             if (!open) break;
         }
-        if (open && write(master, keys[i].text.data(), keys[i].text.size()) < 0) open = false;
+        if (open && keys[i].signal != 0) {
+            kill(child, keys[i].signal);
+        } else if (open && write(master, keys[i].text.data(), keys[i].text.size()) < 0) {
+            open = false;
+        }
     }
     while (open) {
         if (std::chrono::steady_clock::now() > deadline) {
@@ -86,6 +91,8 @@ RunResult driveTerminal(pid_t child, int master, const std::vector<Typed>& keys,
         }
         open = readSome(master, result.output, 100);
     }
+    struct termios mode;
+    result.lineModeAtEnd = tcgetattr(master, &mode) == 0 && (mode.c_lflag & ICANON) && (mode.c_lflag & ECHO);
     close(master);
     result.status = waitStatus(child);
     return result;
@@ -147,6 +154,55 @@ RunResult runProgramOnTerminal(const std::vector<std::string>& argv, const std::
         _exit(127);
     }
     return driveTerminal(child, master, keys, marker);
+}
+
+Started startProgram(const std::vector<std::string>& argv, const StartOptions& options) {
+    Started started;
+    int pipeFds[2] = {-1, -1};
+    if (options.outputFile.empty() && pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+    std::vector<char*> args = argvPointers(argv);
+    pid_t child = fork();
+    if (child < 0) throw std::runtime_error("fork");
+    if (child == 0) {
+        setpgid(0, 0);
+        // As a shell starts a job: the signals the test may send take their ordinary effect.
+        for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) signal(signalNumber, SIG_DFL);
+        int in = open("/dev/null", O_RDONLY);
+        int out = options.outputFile.empty() ? pipeFds[1]
+                                             : open(options.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || out < 0) _exit(126);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(out, 2);
+        if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) _exit(126);
+        for (const std::string& setting : options.environment) putenv(const_cast<char*>(setting.c_str()));
+        execv(args[0], args.data());
+        _exit(127);
+    }
+    setpgid(child, child);
+    started.pid = child;
+    if (pipeFds[1] >= 0) close(pipeFds[1]);
+    started.output = pipeFds[0];
+    return started;
+}
+
+bool readAvailable(int fd, std::string& out, int timeoutMs) { return readSome(fd, out, timeoutMs); }
+
+int waitForStatus(int pid) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return -1;
+    }
+    return status;
+}
+
+bool pollUntil(const std::function<bool()>& ready, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
 }
 
 std::string makeTempDir(const std::string& name) {

@@ -1,0 +1,176 @@
+// The program's console output, held by the kit rather than by the C library,
+// so that nothing the program wrote is lost when a signal ends it: Ctrl+C,
+// SIGTERM (what ends a program that runs too long), a closed terminal or SIGQUIT.
+// Whatever reaches standard output (cprintf, the console module's escape
+// sequences) is appended here in the bytes that go to descriptor 1. On a
+// terminal it goes out at once, as the old console showed text at once; to a file
+// or a pipe it goes out in blocks. When such a signal comes, the handler writes
+// what is still held with write(2), gives the terminal back its mode and its
+// colours and ends the program by that same signal (the shell shows 130 for
+// Ctrl+C). The handler calls nothing but what is safe in a signal handler: no
+// stdio, no allocation.
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+
+#include "kit/src/kit_state.h"
+#include "platform/console.h"
+
+namespace __pseudokit {
+
+namespace {
+
+// Text waits at [held, end) of the buffer. Appending copies bytes after `end`
+// and then moves `end`, so a handler that lands in the middle of an append
+// finds complete text before `end` and writes exactly that. Only a flush moves
+// `held`; while it runs the handler leaves the writing to it (a write(2) the
+// signal cut short has written bytes the flush has not yet counted).
+char buffer[16384];
+std::atomic<std::size_t> held{0};
+std::atomic<std::size_t> end{0};
+static_assert(std::atomic<std::size_t>::is_always_lock_free, "read in a signal handler");
+volatile sig_atomic_t flushing = 0;
+volatile sig_atomic_t signalDuringFlush = 0;
+
+bool writeThrough = false;
+volatile sig_atomic_t coloursToRestore = 0;
+
+const int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+bool takenOver[4];
+
+[[noreturn]] void endBySignal(int signalNumber);
+void finishOutput();
+
+bool writeAll(const char* data, std::size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(STDOUT_FILENO, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes what is held, moving `held` past each part written. A signal that
+// comes meanwhile is answered after the write it cut short has been counted.
+void writeHeld() {
+    for (;;) {
+        const std::size_t from = held.load(), to = end.load();
+        if (from >= to) break;
+        ssize_t n = ::write(STDOUT_FILENO, buffer + from, to - from);
+        if (n > 0) {
+            held.store(from + static_cast<std::size_t>(n));
+        } else if (n < 0 && errno != EINTR) {
+            held.store(to);  // a closed or broken output takes nothing more
+        }
+        if (signalDuringFlush) endBySignal(signalDuringFlush);
+    }
+    // Empty: `end` goes back first, so a handler never sees old text as held.
+    end.store(0);
+    held.store(0);
+}
+
+void flush() {
+    flushing = 1;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    writeHeld();
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    flushing = 0;
+    if (signalDuringFlush) endBySignal(signalDuringFlush);
+}
+
+// A function of this file alone: no name of the kit's that a program's variable could meet.
+void onEndingSignal(int signalNumber) {
+    if (flushing) {
+        signalDuringFlush = signalNumber;
+        return;
+    }
+    endBySignal(signalNumber);
+}
+
+// The way out for a signal: from the handler, or from a flush it interrupted.
+void endBySignal(int signalNumber) {
+    signalDuringFlush = 0;
+    // A second signal from here on ends the program at once (should the output
+    // take nothing more, a reader that has stopped reading).
+    for (int i = 0; i < 4; ++i)
+        if (takenOver[i]) signal(kEndingSignals[i], SIG_DFL);
+    sigset_t set;
+    sigemptyset(&set);
+    for (int ending : kEndingSignals) sigaddset(&set, ending);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    console::restoreTerminalMode();
+    finishOutput();
+    raise(signalNumber);
+    std::_Exit(128 + signalNumber);
+}
+
+void finishOutput() {
+    writeHeld();
+    // A terminal keeps colours after the program ends; give the user back the plain ones.
+    if (coloursToRestore) {
+        coloursToRestore = 0;
+        writeAll("\x1b[0m", 4);
+    }
+}
+
+}  // namespace
+
+void appendOutput(const char* data, std::size_t size) {
+    while (size > 0) {
+        std::size_t at = end.load();
+        if (at == sizeof buffer) {
+            flush();
+            at = 0;
+        }
+        const std::size_t part = size < sizeof buffer - at ? size : sizeof buffer - at;
+        std::memcpy(buffer + at, data, part);
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        end.store(at + part);
+        data += part;
+        size -= part;
+    }
+    if (writeThrough) flush();
+}
+
+void flushOutput() { flush(); }
+
+void noteColoursChanged() {
+    if (console::outputIsTerminal()) coloursToRestore = 1;
+}
+
+void restoreConsole() {
+    flushing = 1;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    finishOutput();
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    flushing = 0;
+    if (signalDuringFlush) endBySignal(signalDuringFlush);
+}
+
+void setUpConsoleOutput() {
+    writeThrough = isatty(STDOUT_FILENO) == 1;
+    // An exit by any other way still writes what was held.
+    std::atexit(flushOutput);
+    for (int i = 0; i < 4; ++i) {
+        struct sigaction current;
+        // A signal ignored when the program started (a background job) stays ignored.
+        if (sigaction(kEndingSignals[i], nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
+        struct sigaction action = {};
+        action.sa_handler = onEndingSignal;
+        // One at a time: a second signal waits until the first lets it through.
+        sigemptyset(&action.sa_mask);
+        for (int ending : kEndingSignals) sigaddset(&action.sa_mask, ending);
+        takenOver[i] = sigaction(kEndingSignals[i], &action, nullptr) == 0;
+    }
+}
+
+}  // namespace __pseudokit
