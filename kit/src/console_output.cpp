@@ -78,14 +78,18 @@ void writeHeld() {
     held.store(0);
 }
 
-void flush() {
+// Runs `write` so that a signal cannot cut it in two: one that arrives
+// meanwhile is only noted, and ends the program once `write` is done.
+template <class Write> void uninterrupted(Write write) {
     flushing = 1;
     std::atomic_signal_fence(std::memory_order_seq_cst);
-    writeHeld();
+    write();
     std::atomic_signal_fence(std::memory_order_seq_cst);
     flushing = 0;
     if (signalDuringFlush) endBySignal(signalDuringFlush);
 }
+
+void flush() { uninterrupted(writeHeld); }
 
 // A function of this file alone: no name of the kit's that a program's variable could meet.
 void onEndingSignal(int signalNumber) {
@@ -147,14 +151,7 @@ void noteColoursChanged() {
     if (console::outputIsTerminal()) coloursToRestore = 1;
 }
 
-void restoreConsole() {
-    flushing = 1;
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    finishOutput();
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    flushing = 0;
-    if (signalDuringFlush) endBySignal(signalDuringFlush);
-}
+void restoreConsole() { uninterrupted(finishOutput); }
 
 void setUpConsoleOutput() {
     writeThrough = isatty(STDOUT_FILENO) == 1;
