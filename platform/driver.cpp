@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/interruption.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 
@@ -28,9 +29,12 @@ bool TranslationFiles::close() {
         output = nullptr;
     }
     if (!temporaryPath.empty()) {
+        SignalsHeld held;
         ok = ok && std::rename(temporaryPath.c_str(), outputPath.c_str()) == 0;
         if (!ok) std::remove(temporaryPath.c_str());
         temporaryPath.clear();
+        forgetOnSignal(watched);
+        watched = -1;
     }
     if (source != nullptr) {
         std::fclose(source);
@@ -71,7 +75,11 @@ bool openTranslationFilesAt(const std::string& sourcePath, const std::string& ou
     // A folder cannot be replaced, and a read-only file was never to be replaced.
     const bool replaceable =
         !exists || !(S_ISDIR(existing.st_mode) || (S_ISREG(existing.st_mode) && access(outputPath.c_str(), W_OK) != 0));
+    // An interrupted translation leaves no half-written file beside the output.
+    endCleanlyOnSignals();
+    SignalsHeld held;
     const int fd = replaceable ? createFileBeside(outputPath, files.temporaryPath) : -1;
+    if (fd >= 0) files.watched = removeOnSignal(files.temporaryPath);
     if (fd >= 0) {
         files.output = fdopen(fd, "wb");
         if (files.output == nullptr) {

@@ -15,6 +15,7 @@ struct TranslationFiles {
     std::FILE* output = nullptr;
     std::string outputPath;
     std::string temporaryPath;  // where `output` is written; empty when it is written at outputPath
+    int watched = -1;           // temporaryPath, removed should a signal end the tool
 
     TranslationFiles() = default;
     TranslationFiles(const TranslationFiles&) = delete;
