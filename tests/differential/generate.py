@@ -52,6 +52,8 @@ FEATURES = {
     'array-layout-mismatch': 'an arreglo given to an arreglo whose elements differ in kind or length',
     'var-shared': 'a variable given to a var parameter and reached by another name: a second var parameter '
                   'of the call, or the subprogram naming the program variable',
+    'var-cadena-length-shared': 'a cadena variable given to a var cadena parameter of another length, '
+                                'and reached by another name during the call',
 }
 
 KEYWORDS = set('''arreglo de entero real caracter booleano cadena funcion procedimiento
@@ -925,6 +927,10 @@ class Generator:
             if p.ty.kind == 'real' and t.kind == 'real' and not v.exact and t is v.ty and p.exact:
                 continue
             root = v.name.lower()
+            if (p.ty.kind == 'cadena' and t.length != p.ty.length
+                    and (root in given or (v.is_global and root in s.named | s.touches))
+                    and not self.feature('var-cadena-length-shared', 1.0)):
+                continue
             if s.is_func and len(re.findall(r'\b%s\b' % re.escape(root), text.lower())) > 1:
                 continue
             refs.append((text, t))
