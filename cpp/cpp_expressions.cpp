@@ -36,16 +36,6 @@ std::string paren(const std::string& text) { return "(" + text + ")"; }
 // Under a left-associative operator of binding `op`, an operand that binds more
 // loosely is put in parentheses; on the right, one that binds as loosely too.
 
-std::string doubled(const std::string& text, char c) {
-    std::string out;
-    out.reserve(text.size() + 4);
-    for (char x : text) {
-        out += x;
-        if (x == c) out += c;
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string Translator::charLiteral(const std::string& ch) {
@@ -94,9 +84,31 @@ std::string Translator::decimalText(const std::string& lexeme) {
     return digits;
 }
 
+// A cadena literal's text inside C++ quotes: backslashes and percent signs
+// doubled (emit halves "%%"), and the control characters C++ would not keep
+// as they are (a lone CR ends the line for the compiler, a zero byte is cut
+// from a format) spelled as three-digit octal escapes, which no digit after
+// them can lengthen.
+std::string Translator::cadenaLiteralText(const std::string& lexeme) {
+    std::string out;
+    out.reserve(lexeme.size() + 4);
+    for (char x : lexeme) {
+        unsigned char c = static_cast<unsigned char>(x);
+        if (c < 32 && c != '\t') {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\%03o", c);
+            out += escape;
+            continue;
+        }
+        out += x;
+        if (x == '\\' || x == '%') out += x;
+    }
+    return out;
+}
+
 std::string Translator::literalText(int token, const std::string& lexeme) {
     switch (token) {
-    case TK_STRING_LIT: return doubled(doubled(lexeme, '\\'), '%');
+    case TK_STRING_LIT: return cadenaLiteralText(lexeme);
     case TK_VERDADERO: return "1";
     case TK_FALSO: return "0";
     case TK_INT_LIT: return decimalText(lexeme);
@@ -460,9 +472,11 @@ std::string Translator::enteroCheck(const char* macro, const std::string& left, 
     return text;
 }
 
-// A real made an entero, stopping the program when it does not fit.
-std::string Translator::checkedEntero(const std::string& realText) const {
-    return cat("__pseudokit::checkedEntero(", realText, ", ", std::to_string(parser_->statementLine()), ")");
+// A real made an entero, stopping the program when it does not fit; the line
+// of the statement, or `line`.
+std::string Translator::checkedEntero(const std::string& realText, int line) const {
+    return cat("__pseudokit::checkedEntero(", realText, ", ", std::to_string(line < 0 ? parser_->statementLine() : line),
+               ")");
 }
 
 void Translator::fieldSelector(VarRef& ref, const FieldEntry& field) {
@@ -510,14 +524,28 @@ bool Translator::needsOwnCopy(const ExprResult& arg, const ParamEntry& param, co
     return !sub.complete || param.written || sub.writesProgramVariable(arg.variable);
 }
 
+// Whether a real given to an entero parameter is made an entero through the check.
+bool Translator::checksConversion(const ExprResult& arg, const ParamEntry& param) const {
+    return checks_ && arg.type.kind == TY_REAL && parser_->resolved(param.type).kind == TY_ENTERO;
+}
+
 std::string Translator::argumentText(const ExprResult& arg, const ParamEntry& param, const SubprogramSymbol& sub,
-                                     const CallArguments* call) {
+                                     const CallArguments* call, int line) {
     std::string text = valueText(arg);
+    if (checksConversion(arg, param)) return checkedEntero(arg.text, line);
     if (arg.type.kind == TY_CADENA && param.type.kind == TY_CADENA && !arg.isVariable && !sub.isBuiltin) {
         // A cadena value parameter is a character array: the callee gets a writable
         // copy of a literal or a computed text, with room for its declared size.
         std::string source = arg.isLiteral ? stringLiteral(arg.text) : "(" + arg.text + ")";
         text = "&string(" + source + ").append(" + std::to_string(cppSize(param.type)) + ", '\\0')[0]";
+        // A text that may be longer than the parameter: the callee's index checks
+        // count to its end.
+        if (checks_ && arg.type.size > param.type.size) text = cat("__pseudokit::LongerCadena(", text, ")");
+    } else if (checks_ && arg.type.kind == TY_CADENA && param.type.kind == TY_CADENA && !sub.isBuiltin &&
+               arg.type.size > param.type.size && !needsOwnCopy(arg, param, sub, call)) {
+        // A longer cadena variable is given as it is; the callee's index checks
+        // count to the end of its text, never past its storage.
+        text = cat("__pseudokit::LongerCadena(", arg.text, ", ", std::to_string(arg.type.size), ")");
     } else if (arg.type.kind == TY_CADENA && param.type.kind == TY_CADENA && !sub.isBuiltin &&
                (arg.type.size < param.type.size || needsOwnCopy(arg, param, sub, call))) {
         // A shorter cadena variable: the callee, which may write as many characters
@@ -537,15 +565,22 @@ std::string Translator::argumentText(const ExprResult& arg, const ParamEntry& pa
 void Translator::appendArgument(CallArguments& args, const ExprResult& arg, const ParamEntry& param,
                                 const SubprogramSymbol& sub) {
     if (!args.listText.empty() || !args.results.empty()) args.listText += ", ";
-    args.listText += argumentText(arg, param, sub, nullptr);
+    args.listText += argumentText(arg, param, sub, nullptr, parser_->line());
+    if (checksConversion(arg, param)) args.mayStop = 1;
 }
 
 // The arguments are written again once the call is complete: a value arreglo
 // or cadena is copied where a var parameter of the call may be the same variable.
-std::string Translator::userCall(const SubprogramSymbol& sub, const std::string&, const CallArguments& args, bool) {
+std::string Translator::userCall(const SubprogramSymbol& sub, const std::string&, const CallArguments& args,
+                                 bool inExpression) {
+    // A llamar statement has read the line end after its call.
+    const int line = inExpression ? parser_->line() : parser_->statementLine();
     std::string list;
     for (size_t i = 0; i < args.results.size() && i < sub.params.size(); ++i)
-        list += (i ? ", " : "") + argumentText(args.results[i], sub.params[i], sub, &args);
+        list += (i ? ", " : "") + argumentText(args.results[i], sub.params[i], sub, &args, line);
+    // The kit keeps the line of the last call made: an endless recursion that
+    // exhausts the stack is told with the line of its call.
+    if (checks_) return cat("(__pseudokit::callLine = ", std::to_string(line), ", ", subprogramName(sub), "(", list, "))");
     return cat(subprogramName(sub), "(", list, ")");
 }
 
@@ -580,7 +615,9 @@ std::string Translator::builtinCall(const SubprogramSymbol& sub, const CallArgum
             if (bytes < INT64_MIN) bytes = INT64_MIN;
             offset = std::to_string(static_cast<std::int64_t>(bytes));
         } else {
-            offset = "(" + pos.text + "-1)*" + recordSize();
+            const std::string position =
+                checks_ && pos.type.kind == TY_REAL ? checkedEntero(pos.text, parser_->line()) : pos.text;
+            offset = "(" + position + "-1)*" + recordSize();
         }
         return "lseek(" + argText(0) + ", " + offset + ", SEEK_SET)";
     }

@@ -17,15 +17,19 @@ void appendValue(std::string& text, const ExprResult& value) {
         text += value.text;
 }
 
-// A character as it stands inside a C++ string literal that is a cprintf format.
+// A character as it stands inside a C++ string literal that is a cprintf format
+// (a zero byte, which would end the format, travels as an argument instead).
 std::string formatChar(char c) {
     switch (c) {
     case '%': return "%%%%";
     case '"': return "\\\"";
     case '\\': return "\\\\";
-    default: return std::string(1, c);
+    default: return Translator::cadenaLiteralText(std::string(1, c));
     }
 }
+
+// The escape of a zero byte in a cadena literal's text (see cadenaLiteralText).
+constexpr std::string_view kZeroEscape = "\\000";
 
 std::string doublePercents(const std::string& text) {
     std::string out;
@@ -34,6 +38,28 @@ std::string doublePercents(const std::string& text) {
         if (c == '%') out += '%';
     }
     return out;
+}
+
+// A cadena literal's text joined to a cprintf format; each zero byte in it is
+// a "%c" given the value 0, which the format itself could not hold.
+void appendFormatText(std::string& fmt, std::string& args, const std::string& text) {
+    size_t from = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') continue;
+        // A backslash of the source is doubled; any other starts an escape.
+        if (i + 1 < text.size() && text[i + 1] == '\\') {
+            ++i;
+            continue;
+        }
+        if (text.compare(i, kZeroEscape.size(), kZeroEscape) != 0) continue;
+        fmt += doublePercents(text.substr(from, i - from));
+        fmt += "%%c";
+        if (!args.empty()) args += ", ";
+        args += "0";
+        i += kZeroEscape.size() - 1;
+        from = i + 1;
+    }
+    fmt += doublePercents(text.substr(from));
 }
 
 // The kind of the elements of an arreglo (through arreglos of arreglos).
@@ -129,7 +155,9 @@ std::string Translator::forStatement(int depth, const VarRef& var, const ExprRes
     const std::string_view I = tabs(depth);
     const std::string& V = var.text;
     std::string start;
-    appendValue(start, from);
+    // A real start is made an entero through the check.
+    if (checks_ && from.type.kind == TY_REAL) start = checkedEntero(from.text);
+    else appendValue(start, from);
     // The end expression stands under "<=": a looser text keeps its own grouping.
     std::string end;
     if (to.binding >= 9) append(end, "(", to.text, ")");
@@ -191,13 +219,14 @@ std::string Translator::writeConsole(int depth, const std::vector<ExprResult>& v
         case TY_ENTERO: fmt += "%%d"; addArg(v.text); break;
         case TY_REAL: fmt += "%%.10f"; addArg(v.text); break;
         case TY_CARACTER:
-            if (v.isLiteral) fmt += formatChar(v.text.empty() ? ' ' : v.text[0]);
+            if (v.isLiteral && !v.text.empty() && v.text[0] == '\0') { fmt += "%%c"; addArg("0"); }
+            else if (v.isLiteral) fmt += formatChar(v.text.empty() ? ' ' : v.text[0]);
             else { fmt += "%%c"; addArg(v.text); }
             break;
         case TY_BOOLEANO: fmt += "%%s"; addArg(v.text, "==1? \"VERDADERO\":\"FALSO\""); break;
         case TY_CADENA:
             // A literal is merged into the format, where its own percent signs must stay signs.
-            if (v.isLiteral) fmt += doublePercents(v.text);
+            if (v.isLiteral) appendFormatText(fmt, args, v.text);
             else { fmt += "%%s"; addArg(v.text); }
             break;
         default: break;
@@ -207,9 +236,12 @@ std::string Translator::writeConsole(int depth, const std::vector<ExprResult>& v
     return text;
 }
 
-std::string Translator::returnStatement(int depth, const SubprogramSymbol&, const ExprResult* value) {
+std::string Translator::returnStatement(int depth, const SubprogramSymbol& sub, const ExprResult* value) {
     const std::string_view I = tabs(depth);
     if (value == nullptr) return cat(I, "return;\n");
+    // A real returned by an entero funcion is made an entero through the check.
+    if (checks_ && value->type.kind == TY_REAL && sub.isFunction() && parser_->resolved(*sub.resultType).kind == TY_ENTERO)
+        return cat(I, "return (", checkedEntero(value->text), ");\n");
     return cat(I, "return (", valueText(*value), ");\n");
 }
 

@@ -166,6 +166,7 @@ public:
     static std::string charLiteral(const std::string& ch);     // 'x', escaped where C++ needs it
     static std::string decimalText(const std::string& lexeme);  // an entero literal in plain decimal
     static std::string stringLiteral(const std::string& text); // "..." around a literal's text
+    static std::string cadenaLiteralText(const std::string& lexeme);  // a cadena literal's text inside quotes
     // A cadena value as a C string: the array, the quoted literal, or c_str() of a string object.
     static std::string cString(const ExprResult& value);
     // A value written where a C++ value of its kind is expected: literals quoted.
@@ -180,7 +181,7 @@ private:
     bool mayShareWithVarArgument(const ExprResult& arg, const SubprogramSymbol& sub, const CallArguments& call) const;
     bool isVarParameter(const VariableSymbol* var) const;
     std::string argumentText(const ExprResult& arg, const ParamEntry& param, const SubprogramSymbol& sub,
-                             const CallArguments* call);
+                             const CallArguments* call, int line);
     std::string typedWrite(int depth, const std::string& file, const ExprResult& value,
                            const TypeDescriptor& element);
     std::string typedRead(int depth, const std::string& file, const VarRef& target, const TypeDescriptor& element);
@@ -190,7 +191,8 @@ private:
     static bool literalInside(const ExprResult& index, std::int64_t last);
     bool isCadenaParameter(const VarRef& ref) const;
     std::string enteroCheck(const char* macro, const std::string& left, const std::string& right) const;
-    std::string checkedEntero(const std::string& realText) const;
+    std::string checkedEntero(const std::string& realText, int line = -1) const;
+    bool checksConversion(const ExprResult& arg, const ParamEntry& param) const;
     void quotientCheck(ExprResult& left, const std::string& divisor) const;
 
     std::FILE* out_;

@@ -49,6 +49,7 @@ struct VarRef {
 struct CallArguments {
     std::string listText;            // the arguments joined as the target writes them
     std::vector<ExprResult> results; // one per declared parameter that received an argument
+    int mayStop = 0;                 // back-end bookkeeping: an argument's conversion can stop the program
 };
 
 // Access words of an abrir statement.

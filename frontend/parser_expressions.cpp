@@ -243,6 +243,7 @@ ExprResult Parser::parseFunctionCall(const std::string& name) {
     result.text = sub->isBuiltin ? backend_.builtinCall(*sub, args) : backend_.userCall(*sub, name, args, true);
     result.type = definition(*sub->resultType);
     for (const ExprResult& arg : args.results) joinOrderFacts(result, arg);
+    result.mayStop |= args.mayStop;
     result.hasEffect |= sub->callHasEffects() ? 1 : 0;
     backend_.callResult(*sub, result);
     next();

@@ -81,6 +81,8 @@ public:
 
 private:
     char buffer_[Size] = {};
+    /* The callee's index checks may go as far as the copy holds. */
+    CadenaStorage storage_{buffer_, Size};
     char* variable_;
     unsigned long variableSize_;
     bool copyBack_;

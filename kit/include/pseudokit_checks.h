@@ -10,6 +10,8 @@
 #define PSEUDOKIT_CHECKS_H
 
 #ifdef __cplusplus
+#include <string.h>
+
 #include <type_traits>
 
 /* The checks of an entero index, a div and a mod whose operands call nothing, so
@@ -60,6 +62,12 @@ extern "C++" {
 
 namespace __pseudokit {
 
+/* The source line of the last call of a subprogram made: a program that runs
+   out of stack (an endless recursion) ends with a line that names it,
+       Error de ejecucion, Linea=<line>, memoria agotada
+   written out by the kit's fault handler. -1 before the first call. */
+extern int callLine;
+
 /* The failures: each writes its line and ends the program. */
 [[noreturn]] int indexOutOfRange(long long index, long long last, int line, const char* name);
 [[noreturn]] void realIndexOutOfRange(double index, long long last, int line, const char* name);
@@ -75,24 +83,81 @@ int modByZeroOrMinusOne(int b, int line);
 
 /* The same checks for any operands, each evaluated once. The C++ subscript of
    `index` in the range 1..last of the arreglo or cadena `name`; a real index is
-   cut toward zero after the 1 is taken off, as the unchecked translation does. */
+   the entero the language cuts it to (toward zero), so 0.5 is the index 0 and
+   1.9 the index 1. */
 template <class T>
 __attribute__((always_inline)) inline int checkedIndex(T index, long long last, int line, const char* name) {
     if constexpr (std::is_floating_point_v<T>) {
-        T fromZero = index - 1;
-        if (!(fromZero > -1 && fromZero < static_cast<T>(last))) realIndexOutOfRange(index, last, line, name);
-        return static_cast<int>(fromZero);
+        /* The cut value is at least 1 exactly when the real is, and at most last
+           exactly when the real is below last + 1; a NaN is neither. */
+        if (!(index >= 1 && index < static_cast<T>(last) + 1)) realIndexOutOfRange(index, last, line, name);
+        return static_cast<int>(index) - 1;
     } else {
         long long value = index;
         if (value < 1 || value > last) indexOutOfRange(value, last, line, name);
         return static_cast<int>(value - 1);
     }
 }
+/* The storage of a text given to a cadena parameter that may hold more than
+   the parameter's declared length: a longer cadena variable, a literal or a
+   computed text, a copy made for the call. It stands in a list while the
+   call's statement runs, so that an index check in the callee (and in the
+   subprograms it gives the parameter on to) knows how far the text may go. */
+class CadenaStorage {
+public:
+    CadenaStorage(const char* data, unsigned long size) : data_(data), size_(size), below_(top) {
+        /* A parameter given on keeps the storage of the text it stands for. */
+        for (const CadenaStorage* s = top; s != nullptr; s = s->below_)
+            if (s->data_ == data) {
+                if (s->size_ > size_) size_ = s->size_;
+                break;
+            }
+        top = this;
+    }
+    CadenaStorage(const CadenaStorage&) = delete;
+    CadenaStorage& operator=(const CadenaStorage&) = delete;
+    ~CadenaStorage() {
+        CadenaStorage** at = &top;
+        while (*at != nullptr && *at != this) at = &(*at)->below_;
+        if (*at == this) *at = below_;
+    }
+    /* The bytes the storage of `data` holds, 0 when it is in no list. */
+    static unsigned long sizeOf(const char* data) {
+        for (const CadenaStorage* s = top; s != nullptr; s = s->below_)
+            if (s->data_ == data) return s->size_;
+        return 0;
+    }
+
+private:
+    const char* data_;
+    unsigned long size_;
+    CadenaStorage* below_;
+    static inline CadenaStorage* top = nullptr;
+};
+
+/* A cadena variable longer than the parameter, or a text of a string object,
+   as the parameter receives it. */
+class LongerCadena {
+public:
+    LongerCadena(char* data, unsigned long size) : storage_(data, size), data_(data) {}
+    /* A text that ends in a zero byte within its storage. */
+    explicit LongerCadena(char* text) : LongerCadena(text, strlen(text) + 1) {}
+    operator char*() const { return data_; }
+
+private:
+    CadenaStorage storage_;
+    char* data_;
+};
+
 /* The last index of a cadena parameter: its declared length, or the length of
-   the longer text it was given. */
+   the longer text it was given, never past the storage that text has (a
+   cadena read from a file may have no zero byte after its letters). */
 inline long long parameterLength(const char* text, long long declared) {
-    long long length = static_cast<long long>(__builtin_strlen(text));
-    return length > declared ? length : declared;
+    const unsigned long own = static_cast<unsigned long>(declared);
+    if (strnlen(text, own + 1) <= own) return declared;
+    const unsigned long storage = CadenaStorage::sizeOf(text);
+    if (storage <= own + 1) return declared;
+    return static_cast<long long>(strnlen(text, storage - 1));
 }
 __attribute__((always_inline)) inline int checkedDiv(int a, int b, int line) { return __pseudokit_div(a, b, line); }
 __attribute__((always_inline)) inline int checkedMod(int a, int b, int line) { return __pseudokit_mod(a, b, line); }

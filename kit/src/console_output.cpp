@@ -10,6 +10,7 @@
 // Ctrl+C). The handler calls nothing but what is safe in a signal handler: no
 // stdio, no allocation.
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -126,7 +127,85 @@ void finishOutput() {
     }
 }
 
+// An endless recursion ends on the guard page below the stack, where no
+// function can run: the handler runs on a stack of its own, writes out the
+// console and one line, with write(2) alone, and ends the program with status 1
+// as a failed check does. Any other fault writes out the console too, then
+// ends the program as it always has.
+alignas(16) char faultStack[64 * 1024];
+char* stackTop = nullptr;
+std::size_t stackLimit = 0;
+
+// "Error de ejecucion, Linea=<line>, memoria agotada\n", or without the line
+// when no call has been made.
+std::size_t exhaustionLine(char* text, int line) {
+    std::size_t n = 0;
+    auto put = [&](const char* piece) {
+        while (*piece != '\0') text[n++] = *piece++;
+    };
+    put("Error de ejecucion, ");
+    if (line >= 0) {
+        put("Linea=");
+        char digits[12];
+        int count = 0;
+        do digits[count++] = static_cast<char>('0' + line % 10);
+        while ((line /= 10) > 0);
+        while (count > 0) text[n++] = digits[--count];
+        put(", ");
+    }
+    put("memoria agotada\n");
+    return n;
+}
+
+void onFault(int signalNumber, siginfo_t* info, void*) {
+    const char* address = static_cast<const char*>(info->si_addr);
+    const bool stackExhausted = stackTop != nullptr && address < stackTop &&
+                                static_cast<std::size_t>(stackTop - address) <= stackLimit + 1024 * 1024;
+    console::restoreTerminalMode();
+    finishOutput();
+    if (!stackExhausted) {
+        // The fault happens again once the handler returns, and ends the program.
+        signal(signalNumber, SIG_DFL);
+        return;
+    }
+    char line[64];
+    if (outputLineOpen && isatty(STDOUT_FILENO) == 1 && isatty(STDERR_FILENO) == 1) line[0] = '\n';
+    else line[0] = '\0';
+    const std::size_t start = line[0] == '\n' ? 1 : 0;
+    const std::size_t size = start + exhaustionLine(line + start, callLine);
+    for (std::size_t done = 0; done < size;) {
+        ssize_t n = ::write(STDERR_FILENO, line + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    std::_Exit(1);
+}
+
+void setUpFaultHandler() {
+    char here;
+    stackTop = &here;
+    struct rlimit limit;
+    // Without a limit the stack still ends somewhere: a generous guess.
+    stackLimit = getrlimit(RLIMIT_STACK, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+                     ? static_cast<std::size_t>(limit.rlim_cur)
+                     : static_cast<std::size_t>(1) << 30;
+    stack_t alternate = {};
+    alternate.ss_sp = faultStack;
+    alternate.ss_size = sizeof faultStack;
+    if (sigaltstack(&alternate, nullptr) != 0) return;
+    struct sigaction action = {};
+    action.sa_sigaction = onFault;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    for (int ending : kEndingSignals) sigaddset(&action.sa_mask, ending);
+    sigaction(SIGSEGV, &action, nullptr);
+    sigaction(SIGBUS, &action, nullptr);
+}
+
 }  // namespace
+
+int callLine = -1;
 
 void appendOutput(const char* data, std::size_t size) {
     while (size > 0) {
@@ -157,6 +236,7 @@ void setUpConsoleOutput() {
     writeThrough = isatty(STDOUT_FILENO) == 1;
     // An exit by any other way still writes what was held.
     std::atexit(flushOutput);
+    setUpFaultHandler();
     for (int i = 0; i < 4; ++i) {
         struct sigaction current;
         // A signal ignored when the program started (a background job) stays ignored.

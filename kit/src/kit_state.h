@@ -5,6 +5,8 @@
 #include <cstddef>
 
 namespace __pseudokit {
+// The source line of the last call made (see pseudokit_checks.h).
+extern int callLine;
 // The program's last text on standard output did not end its line.
 extern bool outputLineOpen;
 // In a UTF-8 locale, standard input, output and error convert between the

@@ -40,6 +40,12 @@ const char* const kProgram =
     "fin registro\n"
     "tipo Fichero es archivo de Ficha\n"
     "tipo Texto es archivo secuencial\n"
+    "registro Corto\n"
+    "   cadena[4] nombre\n"
+    "   entero n\n"
+    "fin registro\n"
+    "tipo Cortos es archivo de Corto\n"
+    "tipo Numeros es archivo de entero\n"
     "arreglo[5] de entero v\n"
     "arreglo[2, 3] de real m\n"
     "Ficha ficha\n"
@@ -48,6 +54,21 @@ const char* const kProgram =
     "cadena[4] s\n"
     "entero elegido, k, cero, menos_uno, menor, leidos\n"
     "real x\n"
+    "Corto corto\n"
+    "Cortos fc\n"
+    "Numeros fn\n"
+    "procedimiento poner_letra(var cadena[4] t, entero i)\n"
+    "inicio\n"
+    "   t[i] <- 'x'\n"
+    "fin\n"
+    "procedimiento sin_fin(entero n)\n"
+    "inicio\n"
+    "   llamar sin_fin(n + 1)\n"
+    "fin\n"
+    "funcion truncar(real r): entero\n"
+    "inicio\n"
+    "   retorne r\n"
+    "fin\n"
     "procedimiento poner(var arreglo[5] de entero w, entero i)\n"
     "inicio\n"
     "   w[i] <- 1\n"
@@ -136,6 +157,27 @@ const char* const kProgram =
     "   32: escriba 1.0 / 0.0\n"
     "   33: escriba menos_uno / (2 - 2)\n"
     "   34: escriba \"texto \", elegido, \" \", elegido div cero\n"
+    "   35: llamar sin_fin(1)\n"
+    "   36: x <- 3.0e10\n"
+    "       escriba mitad(1.0, x)\n"
+    "   37: escriba \"t \", truncar(3.0e10)\n"
+    "   38: escriba \"c \", car(menor * 14.0)\n"
+    "   39: x <- 0.5\n"
+    "       v[x] <- 9\n"
+    "   40: abrir \"n.dat\" como fn para escritura\n"
+    "       escribir fn, 1633771873\n"
+    "       escribir fn, 1633771873\n"
+    "       escribir fn, 1633771873\n"
+    "       cerrar fn\n"
+    "       abrir \"n.dat\" como fc para lectura\n"
+    "       leer fc, corto\n"
+    "       llamar poner_letra(corto.nombre, 9)\n"
+    "       escriba corto.n\n"
+    "   41: x <- 3.0e10\n"
+    "       para k <- x * 1.0 hasta 1 haga\n"
+    "       fin para\n"
+    "   42: x <- 1.9\n"
+    "       escriba v[x + 0], truncar(-2.5), car(65.7), letra(\"abcdefgh\", 8), truncar(mitad(8.0, 2.5))\n"
     "   fin caso\n"
     "   escriba \"despues\"\n"
     "fin\n";
@@ -144,7 +186,7 @@ struct Mistake {
     const char* name;
     const char* input;
     const char* output;     // standard output, kept before the error line
-    const char* statement;  // the Ada text of the failing line; nullptr when the program ends well
+    const char* statement;  // the Ada text of the failing line, "" for none; nullptr when the program ends well
     const char* what;       // the end of the error line
 };
 
@@ -192,6 +234,17 @@ const Mistake kMistakes[] = {
      "\tPut(Pseudo.Numeros.Division(Float(menos_uno), Float(2 - 2)), 0, 6, 0);", kZero},
     // The text before the value that stops, in the same escriba, is written.
     {"div by zero after text", "34\n", "antes texto 34 ", "\tPut(elegido / cero, 0);", kZero},
+    // An endless recursion runs out of stack; GNAT names no place.
+    {"endless recursion", "35\n", "antes ", "", "memoria agotada"},
+    // Every real made an entero is checked, as in the C++ build.
+    {"real given to an entero parameter", "36\n", "antes ", "\tPut(mitad(1.0, Integer(Float'Truncation(x))), 0, 6, 0);",
+     kTooLarge},
+    {"real returned by an entero funcion", "37\n", "antes t ", "\treturn (Integer(Float'Truncation(r)));", kTooLarge},
+    {"real given to car", "38\n", "antes c ", "\tPut(character'Val((Integer(Float'Truncation(Float(menor) * 14.0))) mod 256));", kTooLarge},
+    {"real start of a para", "41\n", "antes ", "\tk := Integer(Float'Truncation(x * 1.0));", kTooLarge},
+    {"real index cut to 0", "39\n", "antes ", "\tv(Integer(Float'Truncation(x))) := 9;", kIndex},
+    {"cadena parameter without its zero byte", "40\n", "antes ", "\tt(i) := 'x';", kIndex},
+    {"reals made enteros that fit", "42\n", "antes 0-2Ah4despues\n", nullptr, ""},
     // No mistake: the edges of each range, the smallest entero mod -1, which is
     // 0, and div -1. The line left open gets its end when the program ends.
     {"edges of the ranges", "14\n", "antes 0ad00-7-4despues\n", nullptr, ""},
@@ -260,7 +313,9 @@ TEST(AdaRunTimeErrors, MistakesEndWithTheirLineAfterTheOutputSoFar) {
     for (const Mistake& m : kMistakes) {
         SCOPED_TRACE(m.name);
         std::string error;
-        if (m.statement != nullptr) {
+        if (m.statement != nullptr && *m.statement == '\0') {
+            error = std::string("Error de ejecucion, ") + m.what + "\n";
+        } else if (m.statement != nullptr) {
             int line = lineOf(ada, m.statement);
             ASSERT_NE(line, 0) << "no single line holds " << m.statement << "\n" << ada;
             error = "Error de ejecucion, errores.adb:" + std::to_string(line) + ", " + m.what + "\n";

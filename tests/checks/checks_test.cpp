@@ -42,106 +42,148 @@ const char* const kProgram =
     "fin registro\n"                                            // 3
     "tipo Fichero es archivo de Ficha\n"                        // 4
     "tipo Texto es archivo secuencial\n"                        // 5
-    "arreglo[5] de entero v\n"                                  // 6
-    "arreglo[2, 3] de real m\n"                                 // 7
-    "Ficha ficha\n"                                             // 8
-    "Fichero f\n"                                               // 9
-    "Texto bitacora\n"                                          // 10
-    "cadena[4] s\n"                                             // 11
-    "entero elegido, k, cero, menos_uno, menor, leidos\n"       // 12
-    "real x\n"                                                  // 13
-    "procedimiento poner(var arreglo[5] de entero w, entero i)\n"  // 14
-    "inicio\n"                                                  // 15
-    "   w[i] <- 1\n"                                            // 16
-    "fin\n"                                                     // 17
-    "funcion letra(cadena[4] t, entero i): caracter\n"          // 18
-    "inicio\n"                                                  // 19
-    "   retorne t[i]\n"                                         // 20
-    "fin\n"                                                     // 21
-    "funcion mitad(real r, entero d): real\n"                  // 22
-    "inicio\n"                                                  // 23
-    "   retorne r / d\n"                                        // 24
-    "fin\n"                                                     // 25
-    "inicio\n"                                                  // 26
-    "   lea elegido\n"                                          // 27
-    "   cero <- 0\n"                                            // 28
-    "   menos_uno <- -1\n"                                      // 29
-    "   menor <- -2147483647 - 1\n"                             // 30
-    "   s <- \"abcd\"\n"                                        // 31
-    "   abrir \"bitacora.txt\" como bitacora para escritura\n"  // 32
-    "   escribir bitacora, elegido\n"                           // 33
-    "   escriba \"antes \"\n"                                   // 34
-    "   caso elegido\n"                                         // 35
-    "   1: k <- 6\n"                                            // 36
-    "      v[k] <- 1\n"                                         // 37
-    "   2: k <- 0\n"                                            // 38
-    "      escriba v[k]\n"                                      // 39
-    "   3: k <- 4\n"                                            // 40
-    "      m[2, k] <- 1.5\n"                                    // 41
-    "   4: k <- 4\n"                                            // 42
-    "      ficha.notas[k] <- 7\n"                               // 43
-    "   5: llamar poner(v, 6)\n"                                // 44
-    "   6: k <- 5\n"                                            // 45
-    "      s[k] <- 'x'\n"                                       // 46
-    "   7: escriba letra(s, 0)\n"                               // 47
-    "   8: x <- 6.5\n"                                          // 48
-    "      escriba v[x]\n"                                      // 49
-    "   9: escriba 7 div cero\n"                                // 50
-    "   10: escriba 7 mod cero\n"                               // 51
-    "   11: escriba menor div menos_uno\n"                      // 52
-    "   12: x <- 3.0e10\n"                                      // 53
-    "       k <- x\n"                                           // 54
-    "   13: k <- 5\n"                                           // 55
-    "       repita\n"                                           // 56
-    "          k <- k + 1\n"                                    // 57
-    "       hasta v[k] > 100\n"                                 // 58
-    "   14: escriba v[1] + v[5], s[1], s[4], ficha.notas[3], menor mod menos_uno, 7 div menos_uno, longitud(s) div menos_uno\n"  // 59
-    "   15: para k <- 2147483645 hasta 2147483647 haga\n"       // 60
-    "          escriba k, \" \"\n"                              // 61
-    "       fin para\n"                                         // 62
-    "   16: abrir \"carpeta\" como f para lectura\n"            // 63
-    "       leidos <- 0\n"                                      // 64
-    "       mientras no fda(f) haga\n"                          // 65
-    "          leer f, ficha\n"                                 // 66
-    "          leidos <- leidos + 1\n"                          // 67
-    "       fin mientras\n"                                     // 68
-    "       escriba \"leidos \", leidos\n"                      // 69
-    "   17: escriba v[longitud(s) + 2]\n"                       // 70
-    "   18: escriba longitud(s) mod cero\n"                     // 71
-    "   19: escriba menor + menos_uno\n"                        // 72
-    "   20: escriba menor - 1\n"                                // 73
-    "   21: k <- 65536\n"                                       // 74
-    "       escriba k * k\n"                                    // 75
-    "   22: escriba -menor\n"                                   // 76
-    "   23: k <- 31\n"                                          // 77
-    "       escriba 2 ^ k\n"                                    // 78
-    "   24: escriba menor + 0, \" \", -(menor + 1), \" \", 46341 * 46340, \" \", 2 ^ 30, \" \", (-2) ^ 31\n"  // 79
-    "   25: ficha.nombre <- \"abcdefgh\"\n"                      // 80
-    "       escriba letra(ficha.nombre, 8), letra(ficha.nombre, 9)\n"  // 81
-    "   26: k <- 65536\n"                                       // 82
-    "       escriba k * 32768\n"                                // 83
-    "   27: k <- -65536\n"                                      // 84
-    "       escriba k * 32768, \" \", k * 32769\n"               // 85
-    "   28: k <- 2147483646\n"                                  // 86
-    "       escriba k + 1, \" \", k + 2\n"                        // 87
-    "   29: escriba leidos / cero\n"                            // 88
-    "   30: x <- -0.0\n"                                        // 89
-    "       escriba 2.5 / x\n"                                  // 90
-    "   31: escriba 2.5 / (longitud(s) - 4)\n"                  // 91
-    "   32: escriba mitad(3.0, cero)\n"                         // 92
-    "   33: si x / 0 < 1 entonces\n"                            // 93
-    "          escriba \"menor\"\n"                              // 94
-    "       fin si\n"                                           // 95
-    "   34: escriba v[6 / cero]\n"                              // 96
-    "   35: x <- 4.0\n"                                         // 97
-    "       escriba 7 / 2, \" \", 1 / x, \" \", mitad(x, 8), \" \", v[7 / 2], \" \", 7 / -2.0\n"  // 98
-    "   36: escriba 1 / 0\n"                                    // 99
-    "   37: escriba 1.0 / 0.0\n"                                // 100
-    "   38: escriba menos_uno / (2 - 2)\n"                      // 101
-    "   39: escriba \"texto \", elegido, \" \", elegido div cero\n"  // 102
-    "   fin caso\n"                                             // 103
-    "   escriba \"despues\"\n"                                  // 104
-    "fin\n";                                                    // 105
+    "registro Corto\n"                                         // 6
+    "   cadena[4] nombre\n"                                    // 7
+    "   entero n\n"                                            // 8
+    "fin registro\n"                                           // 9
+    "tipo Cortos es archivo de Corto\n"                        // 10
+    "tipo Numeros es archivo de entero\n"                      // 11
+    "arreglo[5] de entero v\n"                                  // 12
+    "arreglo[2, 3] de real m\n"                                 // 13
+    "Ficha ficha\n"                                             // 14
+    "Fichero f\n"                                               // 15
+    "Texto bitacora\n"                                          // 16
+    "cadena[4] s\n"                                             // 17
+    "entero elegido, k, cero, menos_uno, menor, leidos\n"       // 18
+    "real x\n"                                                  // 19
+    "Corto corto\n"                                            // 20
+    "Cortos fc\n"                                              // 21
+    "Numeros fn\n"                                             // 22
+    "procedimiento poner_letra(var cadena[4] t, entero i)\n"   // 23
+    "inicio\n"                                                 // 24
+    "   t[i] <- 'x'\n"                                         // 25
+    "fin\n"                                                    // 26
+    "procedimiento sin_fin(entero n)\n"                        // 27
+    "inicio\n"                                                 // 28
+    "   llamar sin_fin(n + 1)\n"                               // 29
+    "fin\n"                                                    // 30
+    "funcion truncar(real r): entero\n"                        // 31
+    "inicio\n"                                                 // 32
+    "   retorne r\n"                                           // 33
+    "fin\n"                                                    // 34
+    "procedimiento poner(var arreglo[5] de entero w, entero i)\n"  // 35
+    "inicio\n"                                                  // 36
+    "   w[i] <- 1\n"                                            // 37
+    "fin\n"                                                     // 38
+    "funcion letra(cadena[4] t, entero i): caracter\n"          // 39
+    "inicio\n"                                                  // 40
+    "   retorne t[i]\n"                                         // 41
+    "fin\n"                                                     // 42
+    "funcion mitad(real r, entero d): real\n"                  // 43
+    "inicio\n"                                                  // 44
+    "   retorne r / d\n"                                        // 45
+    "fin\n"                                                     // 46
+    "inicio\n"                                                  // 47
+    "   lea elegido\n"                                          // 48
+    "   cero <- 0\n"                                            // 49
+    "   menos_uno <- -1\n"                                      // 50
+    "   menor <- -2147483647 - 1\n"                             // 51
+    "   s <- \"abcd\"\n"                                        // 52
+    "   abrir \"bitacora.txt\" como bitacora para escritura\n"  // 53
+    "   escribir bitacora, elegido\n"                           // 54
+    "   escriba \"antes \"\n"                                   // 55
+    "   caso elegido\n"                                         // 56
+    "   1: k <- 6\n"                                            // 57
+    "      v[k] <- 1\n"                                         // 58
+    "   2: k <- 0\n"                                            // 59
+    "      escriba v[k]\n"                                      // 60
+    "   3: k <- 4\n"                                            // 61
+    "      m[2, k] <- 1.5\n"                                    // 62
+    "   4: k <- 4\n"                                            // 63
+    "      ficha.notas[k] <- 7\n"                               // 64
+    "   5: llamar poner(v, 6)\n"                                // 65
+    "   6: k <- 5\n"                                            // 66
+    "      s[k] <- 'x'\n"                                       // 67
+    "   7: escriba letra(s, 0)\n"                               // 68
+    "   8: x <- 6.5\n"                                          // 69
+    "      escriba v[x]\n"                                      // 70
+    "   9: escriba 7 div cero\n"                                // 71
+    "   10: escriba 7 mod cero\n"                               // 72
+    "   11: escriba menor div menos_uno\n"                      // 73
+    "   12: x <- 3.0e10\n"                                      // 74
+    "       k <- x\n"                                           // 75
+    "   13: k <- 5\n"                                           // 76
+    "       repita\n"                                           // 77
+    "          k <- k + 1\n"                                    // 78
+    "       hasta v[k] > 100\n"                                 // 79
+    "   14: escriba v[1] + v[5], s[1], s[4], ficha.notas[3], menor mod menos_uno, 7 div menos_uno, longitud(s) div menos_uno\n"  // 80
+    "   15: para k <- 2147483645 hasta 2147483647 haga\n"       // 81
+    "          escriba k, \" \"\n"                              // 82
+    "       fin para\n"                                         // 83
+    "   16: abrir \"carpeta\" como f para lectura\n"            // 84
+    "       leidos <- 0\n"                                      // 85
+    "       mientras no fda(f) haga\n"                          // 86
+    "          leer f, ficha\n"                                 // 87
+    "          leidos <- leidos + 1\n"                          // 88
+    "       fin mientras\n"                                     // 89
+    "       escriba \"leidos \", leidos\n"                      // 90
+    "   17: escriba v[longitud(s) + 2]\n"                       // 91
+    "   18: escriba longitud(s) mod cero\n"                     // 92
+    "   19: escriba menor + menos_uno\n"                        // 93
+    "   20: escriba menor - 1\n"                                // 94
+    "   21: k <- 65536\n"                                       // 95
+    "       escriba k * k\n"                                    // 96
+    "   22: escriba -menor\n"                                   // 97
+    "   23: k <- 31\n"                                          // 98
+    "       escriba 2 ^ k\n"                                    // 99
+    "   24: escriba menor + 0, \" \", -(menor + 1), \" \", 46341 * 46340, \" \", 2 ^ 30, \" \", (-2) ^ 31\n"  // 100
+    "   25: ficha.nombre <- \"abcdefgh\"\n"                      // 101
+    "       escriba letra(ficha.nombre, 8), letra(ficha.nombre, 9)\n"  // 102
+    "   26: k <- 65536\n"                                       // 103
+    "       escriba k * 32768\n"                                // 104
+    "   27: k <- -65536\n"                                      // 105
+    "       escriba k * 32768, \" \", k * 32769\n"               // 106
+    "   28: k <- 2147483646\n"                                  // 107
+    "       escriba k + 1, \" \", k + 2\n"                        // 108
+    "   29: escriba leidos / cero\n"                            // 109
+    "   30: x <- -0.0\n"                                        // 110
+    "       escriba 2.5 / x\n"                                  // 111
+    "   31: escriba 2.5 / (longitud(s) - 4)\n"                  // 112
+    "   32: escriba mitad(3.0, cero)\n"                         // 113
+    "   33: si x / 0 < 1 entonces\n"                            // 114
+    "          escriba \"menor\"\n"                              // 115
+    "       fin si\n"                                           // 116
+    "   34: escriba v[6 / cero]\n"                              // 117
+    "   35: x <- 4.0\n"                                         // 118
+    "       escriba 7 / 2, \" \", 1 / x, \" \", mitad(x, 8), \" \", v[7 / 2], \" \", 7 / -2.0\n"  // 119
+    "   36: escriba 1 / 0\n"                                    // 120
+    "   37: escriba 1.0 / 0.0\n"                                // 121
+    "   38: escriba menos_uno / (2 - 2)\n"                      // 122
+    "   39: escriba \"texto \", elegido, \" \", elegido div cero\n"  // 123
+    "   40: llamar sin_fin(1)\n"                               // 124
+    "   41: x <- 3.0e10\n"                                     // 125
+    "       escriba mitad(1.0, x)\n"                           // 126
+    "   42: escriba \"t \", truncar(3.0e10)\n"                  // 127
+    "   43: escriba \"c \", car(menor * 14.0)\n"                     // 128
+    "   44: x <- 0.5\n"                                        // 129
+    "       v[x] <- 9\n"                                       // 130
+    "   45: abrir \"n.dat\" como fn para escritura\n"           // 131
+    "       escribir fn, 1633771873\n"                         // 132
+    "       escribir fn, 1633771873\n"                         // 133
+    "       escribir fn, 1633771873\n"                         // 134
+    "       cerrar fn\n"                                       // 135
+    "       abrir \"n.dat\" como fc para lectura\n"            // 136
+    "       leer fc, corto\n"                                  // 137
+    "       llamar poner_letra(corto.nombre, 9)\n"             // 138
+    "       escriba corto.n\n"                                 // 139
+    "   46: x <- 3.0e10\n"                                     // 140
+    "       para k <- x * 1.0 hasta 1 haga\n"                        // 141
+    "       fin para\n"                                        // 142
+    "   47: x <- 1.9\n"                                        // 143
+    "       escriba v[x + 0], truncar(-2.5), car(65.7), letra(\"abcdefgh\", 8), truncar(mitad(8.0, 2.5))\n"  // 144
+    "   fin caso\n"                                             // 145
+    "   escriba \"despues\"\n"                                  // 146
+    "fin\n";                                                    // 147
 
 struct Mistake {
     const char* name;
@@ -150,71 +192,74 @@ struct Mistake {
     const char* error;   // standard error: the whole line, "" when the program ends well
     int status;
     bool plainToo = false;  // pseudocpp's unchecked text ends the same way
+    // Text files keep only what had reached the disk: the program is ended as a
+    // signal ends it.
+    bool textFileLost = false;
 };
 
 const Mistake kMistakes[] = {
-    {"index above", "1\n", "antes ", "Error de ejecucion, Linea=37, indice 6 fuera del rango 1..5 de v\n", 1},
-    {"index below", "2\n", "antes ", "Error de ejecucion, Linea=39, indice 0 fuera del rango 1..5 de v\n", 1},
-    {"second dimension", "3\n", "antes ", "Error de ejecucion, Linea=41, indice 4 fuera del rango 1..3 de m\n", 1},
+    {"index above", "1\n", "antes ", "Error de ejecucion, Linea=58, indice 6 fuera del rango 1..5 de v\n", 1},
+    {"index below", "2\n", "antes ", "Error de ejecucion, Linea=60, indice 0 fuera del rango 1..5 de v\n", 1},
+    {"second dimension", "3\n", "antes ", "Error de ejecucion, Linea=62, indice 4 fuera del rango 1..3 de m\n", 1},
     {"record field", "4\n", "antes ",
-     "Error de ejecucion, Linea=43, indice 4 fuera del rango 1..3 de ficha.notas\n", 1},
-    {"var parameter", "5\n", "antes ", "Error de ejecucion, Linea=16, indice 6 fuera del rango 1..5 de w\n", 1},
-    {"cadena index", "6\n", "antes ", "Error de ejecucion, Linea=46, indice 5 fuera del rango 1..4 de s\n", 1},
-    {"cadena parameter", "7\n", "antes ", "Error de ejecucion, Linea=20, indice 0 fuera del rango 1..4 de t\n", 1},
+     "Error de ejecucion, Linea=64, indice 4 fuera del rango 1..3 de ficha.notas\n", 1},
+    {"var parameter", "5\n", "antes ", "Error de ejecucion, Linea=37, indice 6 fuera del rango 1..5 de w\n", 1},
+    {"cadena index", "6\n", "antes ", "Error de ejecucion, Linea=67, indice 5 fuera del rango 1..4 de s\n", 1},
+    {"cadena parameter", "7\n", "antes ", "Error de ejecucion, Linea=41, indice 0 fuera del rango 1..4 de t\n", 1},
     // A cadena parameter given a longer text counts to the end of that text. The
     // values of an escriba before the one that stops are written.
     {"cadena parameter given a longer text", "25\n", "antes h",
-     "Error de ejecucion, Linea=20, indice 9 fuera del rango 1..8 de t\n", 1},
-    {"real index", "8\n", "antes ", "Error de ejecucion, Linea=49, indice 6.5 fuera del rango 1..5 de v\n", 1},
-    {"div by zero", "9\n", "antes ", "Error de ejecucion, Linea=50, division por cero en div\n", 1},
-    {"mod by zero", "10\n", "antes ", "Error de ejecucion, Linea=51, division por cero en mod\n", 1},
+     "Error de ejecucion, Linea=41, indice 9 fuera del rango 1..8 de t\n", 1},
+    {"real index", "8\n", "antes ", "Error de ejecucion, Linea=70, indice 6.5 fuera del rango 1..5 de v\n", 1},
+    {"div by zero", "9\n", "antes ", "Error de ejecucion, Linea=71, division por cero en div\n", 1},
+    {"mod by zero", "10\n", "antes ", "Error de ejecucion, Linea=72, division por cero en mod\n", 1},
     {"smallest entero div -1", "11\n", "antes ",
-     "Error de ejecucion, Linea=52, el resultado de -2147483648 div -1 no cabe en un entero\n", 1},
+     "Error de ejecucion, Linea=73, el resultado de -2147483648 div -1 no cabe en un entero\n", 1},
     {"real too large for an entero", "12\n", "antes ",
-     "Error de ejecucion, Linea=54, el valor 3e+10 no cabe en un entero\n", 1},
+     "Error de ejecucion, Linea=75, el valor 3e+10 no cabe en un entero\n", 1},
     // The line of the condition, not of the repita that holds it.
     {"condition of a repita", "13\n", "antes ",
-     "Error de ejecucion, Linea=58, indice 6 fuera del rango 1..5 de v\n", 1},
+     "Error de ejecucion, Linea=79, indice 6 fuera del rango 1..5 de v\n", 1},
     // No mistake: the edges of each range, and the smallest entero mod -1, which is 0.
     // An index or an operand that calls a function goes through the checks that
     // evaluate it once.
     {"index that calls a function", "17\n", "antes ",
-     "Error de ejecucion, Linea=70, indice 6 fuera del rango 1..5 de v\n", 1},
-    {"mod of a call by zero", "18\n", "antes ", "Error de ejecucion, Linea=71, division por cero en mod\n", 1},
+     "Error de ejecucion, Linea=91, indice 6 fuera del rango 1..5 de v\n", 1},
+    {"mod of a call by zero", "18\n", "antes ", "Error de ejecucion, Linea=92, division por cero en mod\n", 1},
     // An entero result that does not fit, with the operands and the operator.
     {"sum", "19\n", "antes ",
-     "Error de ejecucion, Linea=72, el resultado de -2147483648 + -1 no cabe en un entero\n", 1},
+     "Error de ejecucion, Linea=93, el resultado de -2147483648 + -1 no cabe en un entero\n", 1},
     {"difference", "20\n", "antes ",
-     "Error de ejecucion, Linea=73, el resultado de -2147483648 - 1 no cabe en un entero\n", 1},
+     "Error de ejecucion, Linea=94, el resultado de -2147483648 - 1 no cabe en un entero\n", 1},
     {"product", "21\n", "antes ",
-     "Error de ejecucion, Linea=75, el resultado de 65536 * 65536 no cabe en un entero\n", 1},
-    {"negation", "22\n", "antes ", "Error de ejecucion, Linea=76, el resultado de --2147483648 no cabe en un entero\n",
+     "Error de ejecucion, Linea=96, el resultado de 65536 * 65536 no cabe en un entero\n", 1},
+    {"negation", "22\n", "antes ", "Error de ejecucion, Linea=97, el resultado de --2147483648 no cabe en un entero\n",
      1},
-    {"power", "23\n", "antes ", "Error de ejecucion, Linea=78, el resultado de 2 ^ 31 no cabe en un entero\n", 1},
+    {"power", "23\n", "antes ", "Error de ejecucion, Linea=99, el resultado de 2 ^ 31 no cabe en un entero\n", 1},
     // A variable and a number written in the program, checked by comparison.
     {"product by a number", "26\n", "antes ",
-     "Error de ejecucion, Linea=83, el resultado de 65536 * 32768 no cabe en un entero\n", 1},
+     "Error de ejecucion, Linea=104, el resultado de 65536 * 32768 no cabe en un entero\n", 1},
     {"product by a number, below", "27\n", "antes -2147483648 ",
-     "Error de ejecucion, Linea=85, el resultado de -65536 * 32769 no cabe en un entero\n", 1},
+     "Error de ejecucion, Linea=106, el resultado de -65536 * 32769 no cabe en un entero\n", 1},
     {"sum with a number", "28\n", "antes 2147483647 ",
-     "Error de ejecucion, Linea=87, el resultado de 2147483646 + 2 no cabe en un entero\n", 1},
+     "Error de ejecucion, Linea=108, el resultado de 2147483646 + 2 no cabe en un entero\n", 1},
     // The text before the value that stops, in the same escriba, is written.
-    {"div by zero after text", "39\n", "antes texto 39 ", "Error de ejecucion, Linea=102, division por cero en div\n", 1},
+    {"div by zero after text", "39\n", "antes texto 39 ", "Error de ejecucion, Linea=123, division por cero en div\n", 1},
     // A real division by 0, also between enteros (0 / 0 would be a NaN), by -0.0,
     // by a call, inside a funcion, a condition and an index, names the "/".
-    {"real division of enteros by zero", "29\n", "antes ", "Error de ejecucion, Linea=88, division por cero en /\n", 1},
-    {"real division by -0.0", "30\n", "antes ", "Error de ejecucion, Linea=90, division por cero en /\n", 1},
-    {"real division by a call", "31\n", "antes ", "Error de ejecucion, Linea=91, division por cero en /\n", 1},
-    {"real division in a retorne", "32\n", "antes ", "Error de ejecucion, Linea=24, division por cero en /\n", 1},
+    {"real division of enteros by zero", "29\n", "antes ", "Error de ejecucion, Linea=109, division por cero en /\n", 1},
+    {"real division by -0.0", "30\n", "antes ", "Error de ejecucion, Linea=111, division por cero en /\n", 1},
+    {"real division by a call", "31\n", "antes ", "Error de ejecucion, Linea=112, division por cero en /\n", 1},
+    {"real division in a retorne", "32\n", "antes ", "Error de ejecucion, Linea=45, division por cero en /\n", 1},
     {"real division by a written 0 in a condition", "33\n", "antes ",
-     "Error de ejecucion, Linea=93, division por cero en /\n", 1},
-    {"real division in an index", "34\n", "antes ", "Error de ejecucion, Linea=96, division por cero en /\n", 1},
-    {"real division of written enteros by 0", "36\n", "antes ", "Error de ejecucion, Linea=99, division por cero en /\n",
+     "Error de ejecucion, Linea=114, division por cero en /\n", 1},
+    {"real division in an index", "34\n", "antes ", "Error de ejecucion, Linea=117, division por cero en /\n", 1},
+    {"real division of written enteros by 0", "36\n", "antes ", "Error de ejecucion, Linea=120, division por cero en /\n",
      1},
-    {"real division of written reals by 0", "37\n", "antes ", "Error de ejecucion, Linea=100, division por cero en /\n",
+    {"real division of written reals by 0", "37\n", "antes ", "Error de ejecucion, Linea=121, division por cero en /\n",
      1},
     {"real division by a written expression of 0", "38\n", "antes ",
-     "Error de ejecucion, Linea=101, division por cero en /\n", 1},
+     "Error de ejecucion, Linea=122, division por cero en /\n", 1},
     // No mistake: the edges of each range, the smallest entero mod -1, which is 0,
     // and div -1.
     {"edges of the ranges", "14\n", "antes 0ad00-7-4despues", "", 0},
@@ -222,6 +267,28 @@ const Mistake kMistakes[] = {
     {"record file on a folder", "16\n", "antes leidos 0despues", "", 0, true},
     {"entero results at their edges", "24\n", "antes -2147483648 2147483647 2147441940 1073741824 -2147483648despues", "",
      0, true},
+    // An endless recursion runs out of stack: the line of the last call made.
+    {"endless recursion", "40\n", "antes ", "Error de ejecucion, Linea=29, memoria agotada\n", 1, false, true},
+    // Every real made an entero is checked: given to an entero parameter,
+    // returned by an entero funcion, given to car, the start of a para.
+    {"real given to an entero parameter", "41\n", "antes ",
+     "Error de ejecucion, Linea=126, el valor 3e+10 no cabe en un entero\n", 1},
+    {"real returned by an entero funcion", "42\n", "antes t ",
+     "Error de ejecucion, Linea=33, el valor 3e+10 no cabe en un entero\n", 1},
+    {"real given to car", "43\n", "antes c ", "Error de ejecucion, Linea=128, el valor -3.00648e+10 no cabe en un entero\n",
+     1},
+    {"real start of a para", "46\n", "antes ", "Error de ejecucion, Linea=141, el valor 3e+10 no cabe en un entero\n",
+     1},
+    // A real index is the entero it is cut to: 0.5 is the index 0.
+    {"real index cut to 0", "44\n", "antes ", "Error de ejecucion, Linea=130, indice 0.5 fuera del rango 1..5 de v\n", 1},
+    // A cadena read from a record file without its zero byte: the parameter's
+    // index check stops at the cadena's own storage, not at the next field.
+    {"cadena parameter without its zero byte", "45\n", "antes ",
+     "Error de ejecucion, Linea=25, indice 9 fuera del rango 1..4 de t\n", 1},
+    // No mistake: 1.9 is the index 1, -2.5 the entero -2, 65.7 the code 65, a
+    // longer literal counts to its end, 2.5 given to an entero is 2 (8.0 / 2 is
+    // 4).
+    {"reals made enteros that fit", "47\n", "antes 0-2Ah4despues", "", 0},
     {"real divisions", "35\n", "antes 3.5000000000 0.2500000000 0.5000000000 0 -3.5000000000despues", "", 0, true},
 };
 
@@ -268,11 +335,11 @@ TEST(RunTimeChecks, MistakesEndWithTheirLineAfterTheOutputSoFar) {
         EXPECT_EQ(r.err, m.error);
         EXPECT_EQ(r.exitStatus, m.status);
         // The program's files are written out too.
-        EXPECT_EQ(log, m.input);
+        EXPECT_EQ(log, m.textFileLost ? "" : m.input);
     }
     // On a terminal the line starts on a line of its own.
     std::string shown = onTerminal(dir / "errores.exe", dir.path(), "1\n");
-    const std::string end = "antes \r\nError de ejecucion, Linea=37, indice 6 fuera del rango 1..5 de v\r\n";
+    const std::string end = "antes \r\nError de ejecucion, Linea=58, indice 6 fuera del rango 1..5 de v\r\n";
     EXPECT_TRUE(shown.size() >= end.size() && shown.compare(shown.size() - end.size(), end.size(), end) == 0)
         << shown;
 }
@@ -345,8 +412,8 @@ TEST(CheckedText, ChecksOnlyWhatCanFail) {
         {"a <- a div b", "\ta = __pseudokit_div(a, b, 12);\n"},
         {"a <- (a + 1) mod -1", "\ta = __pseudokit_mod(__pseudokit_add_number(a, 1, 12), -1, 12);\n"},
         // an operand that calls a function is evaluated once
-        {"a <- v[f(a)]", "\ta = v[__pseudokit::checkedIndex(f(a), 5, 12, \"v\")];\n"},
-        {"a <- f(a) div a", "\ta = __pseudokit::checkedDiv(f(a), a, 12);\n"},
+        {"a <- v[f(a)]", "\ta = v[__pseudokit::checkedIndex((__pseudokit::callLine = 12, f(a)), 5, 12, \"v\")];\n"},
+        {"a <- f(a) div a", "\ta = __pseudokit::checkedDiv((__pseudokit::callLine = 12, f(a)), a, 12);\n"},
         {"a <- x * 2", "\ta = __pseudokit::checkedEntero(x * 2, 12);\n"},
         // entero +, -, *, ^ and negation stop where the result does not fit; reals
         // and literals need nothing
@@ -358,8 +425,8 @@ TEST(CheckedText, ChecksOnlyWhatCanFail) {
         {"a <- a * 1 + 0", "\ta = __pseudokit_add(__pseudokit_mul(a, 1, 12), 0, 12);\n"},
         {"a <- -5 + b o 3", "\ta = __pseudokit_add(-5, b, 12) | 3;\n"},
         // each operand is evaluated once, also one that calls a function
-        {"a <- f(a) * 2 - a", "\ta = __pseudokit_sub(__pseudokit_mul(f(a), 2, 12), a, 12);\n"},
-        {"a <- v[f(a) + 1]", "\ta = v[__pseudokit::checkedIndex(__pseudokit_add(f(a), 1, 12), 5, 12, \"v\")];\n"},
+        {"a <- f(a) * 2 - a", "\ta = __pseudokit_sub(__pseudokit_mul((__pseudokit::callLine = 12, f(a)), 2, 12), a, 12);\n"},
+        {"a <- v[f(a) + 1]", "\ta = v[__pseudokit::checkedIndex(__pseudokit_add((__pseudokit::callLine = 12, f(a)), 1, 12), 5, 12, \"v\")];\n"},
         {"x <- x * a - -x + 2 ^ 0.5", "\tx = x * a - -x + pow(2, 0.5);\n"},
         // escriba: a value that can stop begins a cprintf of its own, so the values
         // before it are written first; a value that cannot stop may follow it
@@ -368,7 +435,7 @@ TEST(CheckedText, ChecksOnlyWhatCanFail) {
         {"escriba v[1], \" \", v[a], v[b]",
          "\tcprintf(\"%d \", v[0]);\n\tcprintf(\"%d\", v[__pseudokit_index(a, 5, 12, \"v\")]);\n"
          "\tcprintf(\"%d\", v[__pseudokit_index(b, 5, 12, \"v\")]);\n"},
-        {"escriba \"f \", f(a), x, -a", "\tcprintf(\"f \");\n\tcprintf(\"%d%.10f\", f(a), x);\n"
+        {"escriba \"f \", f(a), x, -a", "\tcprintf(\"f \");\n\tcprintf(\"%d%.10f\", (__pseudokit::callLine = 12, f(a)), x);\n"
                                         "\tcprintf(\"%d\", __pseudokit_neg(a, 12));\n"},
         {"escriba \"r \", a * 1.5, x / 2, a div 2", "\tcprintf(\"r %.10f%.10f%d\", a * 1.5, x / 2, a / 2);\n"},
         {"escriba \"q \", x / a", "\tcprintf(\"q \");\n\tcprintf(\"%.10f\", __pseudokit_quotient(x, a, 12));\n"},
@@ -383,7 +450,8 @@ TEST(CheckedText, ChecksOnlyWhatCanFail) {
          "(float)__pseudokit_mul_number(b, 2, 12), 12), x, 12);\n"},
         // a divisor or a dividend that calls a function is evaluated once
         {"x <- x / f(a) + f(a) / b",
-         "\tx = __pseudokit::checkedQuotient(x, f(a), 12) + __pseudokit::checkedQuotient((float)f(a), (float)b, 12);\n"},
+         "\tx = __pseudokit::checkedQuotient(x, (__pseudokit::callLine = 12, f(a)), 12) + "
+         "__pseudokit::checkedQuotient((float)(__pseudokit::callLine = 12, f(a)), (float)b, 12);\n"},
         {"a <- v[a / b]", "\ta = v[__pseudokit::checkedIndex(__pseudokit_quotient((float)a, (float)b, 12), 5, 12, \"v\")];\n"},
     };
     for (const auto& row : rows) EXPECT_EQ(checkedBody(row.source), row.text) << row.source;
