@@ -1,5 +1,6 @@
 #include "frontend/diagnostics.h"
 
+#include "frontend/types.h"
 #include "platform/messages.h"
 
 namespace frontend {
@@ -70,6 +71,8 @@ const char* const MessageTable[62] = {
     /* 61 */ "El tipo de datos de la sentencia leer no concuerda con el tipo de la declaraci\xf3n del archivo",
 };
 
+static_assert(kMaxStorage == 1073741824, "error 110 names the storage limit");
+
 std::string messageTemplate(int code) {
     if (code >= 1 && code <= 61) return MessageTable[code];
     switch (code) {
@@ -80,6 +83,7 @@ std::string messageTemplate(int code) {
     case ERR_UNMAPPABLE_CHARACTER: return "Caracter no admitido: no existe en la pagina de codigos 1252";
     case ERR_VARIABLE_CHANGED_AND_USED:
         return "La variable %s se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia";
+    case ERR_STORAGE_TOO_LARGE: return "La declaraci\xf3n de %s pasa del l\xedmite de 1073741824 bytes de datos";
     default: return "";
     }
 }

@@ -3,6 +3,7 @@
 // every check, symbol-table effect and error of the language. It asks its
 // Backend for all target text (see backend.h).
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,13 @@ private:
     int statementLine_ = 0;
     int constructLine_ = 0;
     bool returnSeen_ = false;  // a retorne in the body of the current subprogram
+    // Bytes that the program's variables, and the current subprogram's locals,
+    // take so far; the storage of the declaration line's type, and whether it
+    // is too large in itself (error 110).
+    std::int64_t programStorage_ = 0;
+    std::int64_t localStorage_ = 0;
+    Storage lineStorage_;
+    bool lineTypeTooLarge_ = false;
     // The variables the statement being read names (its own expressions and
     // variables, not those of the statements nested in it), and those a funcion
     // called in it changes through a var parameter. A variable may not be both:

@@ -1,5 +1,7 @@
 // Program skeleton, type and variable declarations, subprograms, type specifications.
 
+#include <algorithm>
+
 #include "frontend/parser.h"
 
 namespace frontend {
@@ -65,10 +67,12 @@ void Parser::translateTypeDeclaration() {
     }
 
     auto* named = symbols_.create<NamedTypeSymbol>(name);
+    const int line = scanner_.line;
     next();
     expect(TK_ES, 4);
     next();
     named->type = parseType();
+    if (exceedsStorage(named->type, symbols_)) reportError(ERR_STORAGE_TOO_LARGE, line, name);
     backend_.namedTypeDeclared(*named);
     symbols_.insertSymbol(name, named);
 }
@@ -85,6 +89,8 @@ void Parser::translateVariableDeclarations(RecordTypeSymbol* record) {
 // declline -> type declarator {"," declarator}
 void Parser::translateDeclarationLine(RecordTypeSymbol* record) {
     TypeDescriptor type = parseType();
+    lineStorage_ = storageOf(type, symbols_);
+    lineTypeTooLarge_ = exceedsStorage(type, symbols_);
     backend_.declarationLineBegin(type, record);
     translateDeclarator(type, record);
     next();
@@ -98,6 +104,8 @@ void Parser::translateDeclarationLine(RecordTypeSymbol* record) {
 }
 
 // declarator -> IDENT
+// A record, the program's variables together and one subprogram's locals
+// together stay within kMaxStorage: the declarator that passes it is the error.
 void Parser::translateDeclarator(const TypeDescriptor& type, RecordTypeSymbol* record) {
     expect(TK_IDENT, 2);
     const std::string& name = scanner_.lexeme;
@@ -105,8 +113,15 @@ void Parser::translateDeclarator(const TypeDescriptor& type, RecordTypeSymbol* r
     if (record != nullptr) {
         if (record->findField(name)) error(13, name);
         record->addField(FieldEntry{name, target, type});
+        record->storageEnd = storageAfterField(record->storageEnd, lineStorage_);
+        record->storageAlignment = std::max(record->storageAlignment, lineStorage_.alignment);
+        if (lineTypeTooLarge_ || recordStorage(*record).size > kMaxStorage)
+            error(ERR_STORAGE_TOO_LARGE, name);
     } else {
         if (symbols_.lookupVariable(name, level_)) error(13, name);
+        std::int64_t& storage = level_ == 0 ? programStorage_ : localStorage_;
+        storage += lineStorage_.size;
+        if (lineTypeTooLarge_ || storage > kMaxStorage) error(ERR_STORAGE_TOO_LARGE, name);
         auto* var = symbols_.create<VariableSymbol>(name);
         var->targetName = target;
         var->type = type;
@@ -129,6 +144,7 @@ void Parser::translateSubprograms() {
 // subprogram -> header {NL} {declline NL} inicio {NL} statements fin
 void Parser::translateSubprogram() {
     level_ = 1;
+    localStorage_ = 0;
     SubprogramSymbol* sub = translateSubprogramHeader();
     currentSubprogram_ = sub;
     // Entered before the body, so that the body can call it.
@@ -164,8 +180,10 @@ SubprogramSymbol* Parser::translateSubprogramHeader() {
     std::vector<std::string> params = translateParameterList(sub);
     if (isFunction) {
         expect(TK_COLON, 15);
+        const int line = scanner_.line;
         next();
         sub->resultType = std::make_unique<TypeDescriptor>(parseType());
+        if (exceedsStorage(*sub->resultType, symbols_)) reportError(ERR_STORAGE_TOO_LARGE, line, name);
     }
     backend_.subprogramHeader(*sub, params);
     return sub;
@@ -199,6 +217,7 @@ ParamEntry Parser::translateParameter(std::string& targetName) {
     param.type = parseType();
     expect(TK_IDENT, 2);
     param.name = scanner_.lexeme;
+    if (exceedsStorage(param.type, symbols_)) error(ERR_STORAGE_TOO_LARGE, param.name);
     next();
     if (symbols_.lookupVariable(param.name, level_)) error(13, param.name);
     auto* var = symbols_.create<VariableSymbol>(param.name);

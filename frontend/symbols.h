@@ -47,6 +47,10 @@ struct RecordTypeSymbol : Symbol {
     std::string targetName;
     std::int64_t size = 0;  // sum of the sizes of the fields
     std::vector<FieldEntry> fields;
+    // The fields as a build lays them out (see storageOf): where the last one
+    // ends and the largest alignment among them.
+    std::int64_t storageEnd = 0;
+    std::int64_t storageAlignment = 1;
 
 private:
     std::unordered_map<std::string, size_t, NameHash, NameEqual> fieldIndex_;  // name -> first field

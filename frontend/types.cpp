@@ -51,6 +51,51 @@ std::int64_t multiplySizes(std::int64_t a, std::int64_t b) {
     return a * b;
 }
 
+namespace {
+
+std::int64_t roundUp(std::int64_t n, std::int64_t alignment) { return (n + alignment - 1) / alignment * alignment; }
+
+bool boundBeyondStorage(const TypeDescriptor& type, const SymbolTable& symbols) {
+    const TypeDescriptor* t = definition(&type, symbols);
+    for (std::int64_t d : t->dims)
+        if (d > kMaxStorage) return true;
+    if (t->elementType != nullptr && boundBeyondStorage(*t->elementType, symbols)) return true;
+    return t->fileElementType != nullptr && exceedsStorage(*t->fileElementType, symbols);
+}
+
+}  // namespace
+
+Storage storageOf(const TypeDescriptor& type, const SymbolTable& symbols) {
+    const TypeDescriptor* t = definition(&type, symbols);
+    switch (t->kind) {
+    case TY_ENTERO: case TY_REAL: return {4, 4};
+    case TY_ARCHIVO: return {8, 8};
+    case TY_ARREGLO: {
+        if (t->elementType == nullptr) return {t->size, 1};
+        Storage s = storageOf(*t->elementType, symbols);
+        for (std::int64_t d : t->dims) s.size = multiplySizes(s.size, d);
+        return s;
+    }
+    case TY_REGISTRO: {
+        const RecordTypeSymbol* record = symbols.lookupRecordType(t->typeName);
+        return record != nullptr ? recordStorage(*record) : Storage{t->size, 1};
+    }
+    default: return {t->size, 1};  // caracter, booleano, cadena: bytes
+    }
+}
+
+std::int64_t storageAfterField(std::int64_t end, const Storage& field) {
+    return roundUp(end, field.alignment) + field.size;
+}
+
+Storage recordStorage(const RecordTypeSymbol& record) {
+    return {roundUp(record.storageEnd, record.storageAlignment), record.storageAlignment};
+}
+
+bool exceedsStorage(const TypeDescriptor& type, const SymbolTable& symbols) {
+    return storageOf(type, symbols).size > kMaxStorage || boundBeyondStorage(type, symbols);
+}
+
 std::int64_t leadingInteger(const std::string& lexeme) {
     size_t i = 0;
     while (i < lexeme.size() && (lexeme[i] == ' ' || lexeme[i] == '\t')) ++i;

@@ -9,6 +9,7 @@
 namespace frontend {
 
 class SymbolTable;
+struct RecordTypeSymbol;
 
 enum TypeKind : int {
     TY_ENTERO = 1000,
@@ -83,6 +84,34 @@ bool typesCompatible(const TypeDescriptor& a, const TypeDescriptor& b, const Sym
 
 // a * b for sizes: absurd bounds saturate at the largest 32-bit size instead of overflowing.
 std::int64_t multiplySizes(std::int64_t a, std::int64_t b);
+
+// The most storage, in bytes, that the variables of the program together, the
+// locals of one subprogram together, or one value of a type may take (error 110),
+// counted as storageOf lays the values out.
+// Every build holds it: a program's static data beyond 2 GB cannot be linked
+// (x86-64 small code model) nor loaded by a 32-bit program, and the code and the
+// kit need their share below that line.
+constexpr std::int64_t kMaxStorage = std::int64_t(1) << 30;
+
+// Bytes that one value takes in the largest layout a build gives it: every
+// field at the alignment of its kind (4 for entero and real), a file as a
+// 64-bit address, a record rounded up to its alignment. Larger than `size`
+// when a record has padding.
+struct Storage {
+    std::int64_t size = 0;
+    std::int64_t alignment = 1;
+};
+Storage storageOf(const TypeDescriptor& type, const SymbolTable& symbols);
+
+// Where a field of `field` storage ends in a record whose fields end at `end`;
+// and the record's storage from where its fields end.
+std::int64_t storageAfterField(std::int64_t end, const Storage& field);
+Storage recordStorage(const RecordTypeSymbol& record);
+
+// Whether one value of the type takes more than kMaxStorage bytes, or has an
+// arreglo bound beyond it (only beside a bound of 0, so the arreglo holds
+// nothing; one past the largest entero does not even build in Ada).
+bool exceedsStorage(const TypeDescriptor& type, const SymbolTable& symbols);
 
 // The value of a literal's lexeme as the C library reads a decimal integer:
 // optional sign, then the leading digits; 0 when there are none.

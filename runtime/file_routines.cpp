@@ -5,8 +5,13 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <limits>
 
 #include "runtime/arguments.h"
+
+// Positions are 64-bit on every build, the 32-bit one too, so files past
+// 2 GB are moved in and numbered right.
+static_assert(sizeof(off_t) == 8, "zelb needs 64-bit file offsets (_FILE_OFFSET_BITS=64)");
 
 namespace {
 
@@ -53,11 +58,15 @@ void ZELB_CALL ir_a(const ZelbArgument* block, void*) {
 
 // The number, counted from 1, of the record the position is in. When there is
 // no record number to give (a recordSize of 0, a descriptor that is not open or
-// has no position) the answer is 0, which no real record has.
+// has no position) the answer is 0, which no real record has. A number beyond
+// the largest entero is no number either: a wrapped or clipped one would name
+// a record the position is not in, and ir_a could not reach it anyway.
 void ZELB_CALL posicion_actual(const ZelbArgument* block, void* result) {
+    constexpr std::int64_t kLargestEntero = std::numeric_limits<std::int32_t>::max();
     const std::int64_t size = zelb::recordSizeOf(block, 0);
     const std::int64_t here = lseek(descriptorOf(block), 0, SEEK_CUR);
-    const std::int64_t number = size <= 0 || here < 0 ? 0 : here / size + 1;
+    std::int64_t number = 0;
+    if (size > 0 && here >= 0 && here / size < kLargestEntero) number = here / size + 1;
     zelb::writeResult<std::int32_t>(result, static_cast<std::int32_t>(number));
 }
 

@@ -41,8 +41,14 @@
  *   ir_a_inicio, ir_a_fin, ir_a
  *                    a seek that fails (before the start, descriptor not open)
  *                    leaves the position unchanged; offsets are 64-bit.
- *   ir_a             recordSize 0: moves to the start (offset 0).
- *   posicion_actual  recordSize 0: answers 0 (record numbers start at 1).
+ *   ir_a             recordSize 0: moves to the start (offset 0). The byte
+ *                    (posicion - 1) * recordSize is computed in 64 bits.
+ *   posicion_actual  recordSize 0: answers 0 (record numbers start at 1); also
+ *                    0 when the record number is beyond 2147483647, the
+ *                    largest entero (a file past 2 GB of 1-byte records).
+ *                    Both builds, the 32-bit one too, seek with 64-bit offsets;
+ *                    a 32-bit host reads and writes past 2 GB only in files it
+ *                    opened with O_LARGEFILE (or built with _FILE_OFFSET_BITS=64).
  *   color_texto,     colour numbers wrap around the 16 colours both ways:
  *   color_fondo      16 is 0, 17 is 1, -1 is 15.
  *   posicionar_cursor  a column or line below 1 leaves the cursor where it is.

@@ -53,6 +53,24 @@ INSTANTIATE_TEST_SUITE_P(Declarations, ErrorParity, testing::Values(
     BadSource{"LocalLikeParameter", "procedimiento p(entero a)\nreal a\ninicio\nfin\ninicio\nfin\n", 13},
     BadSource{"FieldOfOwnRecordType", "registro R\nR otro\nfin registro\ninicio\nfin\n", 11}), badName);
 
+// More storage than any build holds (see the C++ table for each limit).
+INSTANTIATE_TEST_SUITE_P(StorageLimit, ErrorParity, testing::Values(
+    BadSource{"ArregloBeyondTheLimit", "arreglo[30000, 30000] de real m\ninicio\nfin\n", 110},
+    BadSource{"ProgramVariablesTogether", "arreglo[16384, 16384] de real m\ncaracter c\ninicio\nfin\n", 110},
+    BadSource{"CadenaBeyondTheLimit", "entero a\ncadena[1073741824] s\ninicio\nfin\n", 110},
+    BadSource{"RecordsWithPadding",
+              "registro R\ncaracter c\nentero n\nfin registro\narreglo[134217729] de R v\ninicio\nfin\n", 110},
+    BadSource{"RecordFieldsTogether", "registro R\ncaracter c\ncadena[999999999] s, t\nfin registro\ninicio\nfin\n", 110},
+    BadSource{"NamedType", "registro R\ncaracter c\nentero n\nfin registro\ntipo T es R\n"
+                           "tipo U es arreglo[134217729] de T\ninicio\nfin\n", 110},
+    BadSource{"BoundBesideZero", "tipo T es arreglo[99999999999, 0] de entero\ninicio\nfin\n", 110},
+    BadSource{"FileOfTooLarge", "tipo F es archivo de cadena[2000000000]\ninicio\nfin\n", 110},
+    BadSource{"Parameter", "entero n\nprocedimiento p(entero a, cadena[2000000000] s)\ninicio\nfin\ninicio\nfin\n", 110},
+    BadSource{"FunctionResult", "funcion f : arreglo[2000000000] de entero\ninicio\nretorne 0\nfin\ninicio\nfin\n", 110},
+    BadSource{"LocalsTogether",
+              "procedimiento p\narreglo[200000000] de real a\nentero i\narreglo[100000000] de real b\ninicio\nfin\n"
+              "inicio\nfin\n", 110}), badName);
+
 INSTANTIATE_TEST_SUITE_P(Statements, ErrorParity, testing::Values(
     BadSource{"MissingInicio", "entero a\nescriba a\n", 32},
     BadSource{"StatementTakenForDeclaration", "entero a\na <- 1\n", 11},

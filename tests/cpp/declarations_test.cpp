@@ -188,6 +188,62 @@ INSTANTIATE_TEST_SUITE_P(Scopes, Declarations, testing::Values(
     Row{"arreglo[2] de cadena[5] a\nprocedimiento p(arreglo[2] de cadena[5] r)\ninicio\nfin\ninicio\nllamar p(a)\nfin\n",
         "char a[2][6];\nvoid p(char r[2][6]) {\n}\n\n"}));
 
+// What no build can hold: more than 1073741824 bytes of data in the program's
+// variables together, in one subprogram's locals together, or in one value of
+// a type (error 110, at the declaration that passes the limit).
+INSTANTIATE_TEST_SUITE_P(StorageLimit, Declarations, testing::Values(
+    // exactly the limit, 16384 x 16384 x 4 bytes
+    Row{"arreglo[16384, 16384] de real m\ninicio\nfin\n",
+        "float m[16384][16384];\n"},
+    Row{"arreglo[30000, 30000] de real m\ninicio\nfin\n",
+        "Error: 110, Linea=0, La declaraci\xf3n de m pasa del l\xedmite de 1073741824 bytes de datos"},
+    // the variables of the program together
+    Row{"entero a\n\narreglo[16384, 16384] de real m\ninicio\nfin\n",
+        "Error: 110, Linea=2, La declaraci\xf3n de m pasa del l\xedmite de 1073741824 bytes de datos"},
+    Row{"arreglo[16384, 16384] de real m\ncaracter c, d\ninicio\nfin\n",
+        "Error: 110, Linea=1, La declaraci\xf3n de c pasa del l\xedmite de 1073741824 bytes de datos"},
+    Row{"cadena[1073741823] s\ninicio\nfin\n",
+        "char s[1073741824];\n"},
+    Row{"cadena[1073741824] s\ninicio\nfin\n",
+        "Error: 110, Linea=0, La declaraci\xf3n de s pasa del l\xedmite de 1073741824 bytes de datos"},
+    Row{"cadena[99999999999999999999] s\ninicio\nfin\n",
+        "Error: 110, Linea=0, La declaraci\xf3n de s pasa del l\xedmite de 1073741824 bytes de datos"},
+    // arreglos of records, counted as they are stored: with the padding before an entero
+    Row{"registro R\ncadena[999999] s\nfin registro\narreglo[2000] de R v\ninicio\nfin\n",
+        "Error: 110, Linea=3, La declaraci\xf3n de v pasa del l\xedmite de 1073741824 bytes de datos"},
+    Row{"registro R\ncaracter c\nentero n\nfin registro\narreglo[134217728] de R v\ninicio\nfin\n",
+        "struct R {\n\tchar c;\n\tint n;\n};\nR v[134217728];\n"},
+    Row{"registro R\ncaracter c\nentero n\nfin registro\narreglo[134217729] de R v\ninicio\nfin\n",
+        "Error: 110, Linea=4, La declaraci\xf3n de v pasa del l\xedmite de 1073741824 bytes de datos"},
+    Row{"tipo Texto es archivo secuencial\nregistro R\ncaracter c\nTexto f\nfin registro\narreglo[67108865] de R v\ninicio\nfin\n",
+        "Error: 110, Linea=5, La declaraci\xf3n de v pasa del l\xedmite de 1073741824 bytes de datos"},
+    // a record too large in itself: at the field that passes the limit
+    Row{"registro R\ncaracter c\ncadena[999999999] s, t\nentero n\nfin registro\ninicio\nfin\n",
+        "Error: 110, Linea=2, La declaraci\xf3n de t pasa del l\xedmite de 1073741824 bytes de datos"},
+    Row{"registro R\ncadena[1073741822] s\ncaracter c\nfin registro\ninicio\nfin\n",
+        "struct R {\n\tchar s[1073741823];\n\tchar c;\n};\n"},
+    Row{"registro R\ncadena[1073741822] s\ncaracter c, d\nfin registro\ninicio\nfin\n",
+        "Error: 110, Linea=2, La declaraci\xf3n de d pasa del l\xedmite de 1073741824 bytes de datos"},
+    // types, parameters and results that no value could have
+    Row{"tipo T es arreglo[30000, 30000] de real\ninicio\nfin\n",
+        "Error: 110, Linea=0, La declaraci\xf3n de T pasa del l\xedmite de 1073741824 bytes de datos"},
+    Row{"tipo T es arreglo[99999999999, 0] de entero\ninicio\nfin\n",
+        "Error: 110, Linea=0, La declaraci\xf3n de T pasa del l\xedmite de 1073741824 bytes de datos"},
+    Row{"registro R\nfin registro\narreglo[99999999999] de R v\ninicio\nfin\n",
+        "Error: 110, Linea=2, La declaraci\xf3n de v pasa del l\xedmite de 1073741824 bytes de datos"},
+    Row{"tipo F es archivo de cadena[2000000000]\ninicio\nfin\n",
+        "Error: 110, Linea=0, La declaraci\xf3n de F pasa del l\xedmite de 1073741824 bytes de datos"},
+    Row{"entero n\nprocedimiento p(entero a, cadena[2000000000] s)\ninicio\nfin\ninicio\nfin\n",
+        "Error: 110, Linea=1, La declaraci\xf3n de s pasa del l\xedmite de 1073741824 bytes de datos"},
+    Row{"funcion f(entero a) : arreglo[2000000000] de entero\ninicio\nretorne 0\nfin\ninicio\nfin\n",
+        "Error: 110, Linea=0, La declaraci\xf3n de f pasa del l\xedmite de 1073741824 bytes de datos"},
+    // the locals of each subprogram together, apart from the program's
+    Row{"procedimiento p\narreglo[200000000] de real a\nentero i\narreglo[100000000] de real b\ninicio\nfin\ninicio\nfin\n",
+        "Error: 110, Linea=3, La declaraci\xf3n de b pasa del l\xedmite de 1073741824 bytes de datos"},
+    Row{"arreglo[200000000] de real a\nprocedimiento p\narreglo[200000000] de real a\ninicio\nfin\n"
+        "procedimiento q(arreglo[200000000] de real b)\narreglo[200000000] de real a\ninicio\nfin\ninicio\nfin\n",
+        "float a[200000000];\nvoid p() {\n\tfloat a[200000000];\n}\n\nvoid q(float b[200000000]) {\n\tfloat a[200000000];\n}\n\n"}));
+
 // The output writer prints every doubled percent sign as one; indentation is TABs.
 TEST(OutputWriter, WritesEachDoubledPercentSignOnce) {
     const std::pair<const char*, const char*> rows[] = {

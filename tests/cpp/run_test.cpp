@@ -64,6 +64,16 @@ void expectRunsAsSaid(const RunCase& c) {
 TEST_P(GeneratedPrograms, BehaveAsTheSourceSays) { expectRunsAsSaid(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Mended, GeneratedPrograms, testing::Values(
+    // The most data a program may declare, 1073741824 bytes (records with their
+    // padding), links and runs: only the pages it touches are ever used.
+    RunCase{"TheLargestDeclarationsBuildAndRun",
+            "registro R\ncaracter c\nentero n\nfin registro\n"
+            "arreglo[67108864] de R v\narreglo[134217727] de entero w\nentero k\n"
+            "inicio\n"
+            "k <- 134217727\nv[67108864].n <- 5\nv[1].c <- 'a'\nw[k] <- 7\nw[1] <- 1\n"
+            "escriba v[67108864].n + w[k] + w[1], v[1].c\n"
+            "fin\n",
+            "", "13a"},
     RunCase{"CadenaComparisonsCompareTexts",
             "cadena[10] s, t\ncadena[20] u\n"
             "funcion nombre: cadena[10]\ninicio\nretorne \"ana\"\nfin\n"

@@ -235,6 +235,20 @@ TEST(PseudoexeRealBuild, PathsWithShellCharactersBuildAndRunNothingElse) {
     testsupport::removeTempDir(root);
 }
 
+// A program whose data no build can hold (it would fail to link, with the
+// linker's "relocation overflow") is stopped at its declaration, in Spanish.
+TEST(PseudoexeRealBuild, DataNoBuildHoldsIsATranslationError) {
+    std::string root = testsupport::makeTempDir("large");
+    writeFile(root + "/grande.txt", "entero k\narreglo[30000, 30000] de real m\ninicio\nk <- 1\nm[k, k] <- 2\nfin\n");
+    auto result = runProgram({"/usr/bin/env", "LC_ALL=C", kPseudoexe, root + "/grande.txt"}, {"", root, true});
+    EXPECT_EQ(result.output,
+              "Error: 110, Linea=1, La declaraci\xf3n de m pasa del l\xedmite de 1073741824 bytes de datos");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_FALSE(fileExists(root + "/grande.exe"));
+    EXPECT_TRUE(temporaries(root).empty());
+    testsupport::removeTempDir(root);
+}
+
 // The names in `dir` that start with `prefix`.
 std::vector<std::string> namesIn(const std::string& dir, const std::string& prefix = "") {
     std::vector<std::string> found;

@@ -161,6 +161,37 @@ void checkAll() {
     check(callFunction32<std::uint8_t>(library, "fda", seekBlock) == 0, "fda before the end is not 0");
     call(library, "ir_a_fin", seekBlock, nullptr);
     check(callFunction32<std::uint8_t>(library, "fda", seekBlock) == 1, "fda at the end is not 1");
+
+    // Past 2 GB and 4 GB: 64-bit offsets in the 32-bit library too (this host
+    // is built with 64-bit offsets, as a host that has such files must be).
+    static_assert(sizeof(off_t) == 8, "the test host needs _FILE_OFFSET_BITS=64");
+    const off_t large = 5000000000;
+    check(ftruncate(fd, large) == 0, "no sparse scratch file of 5e9 bytes");
+    lseek(fd, large, SEEK_SET);
+    check(callFunction32<std::int32_t>(library, "posicion_actual", seekBlock) == 208333334,
+          "posicion_actual at byte 5e9 with records of 24 bytes is not 208333334");
+    const std::int32_t farRecord = 208333334;
+    const std::uint32_t farBlock[4] = {address(&fd), address(fileType), address(&farRecord), 0};
+    call(library, "ir_a", farBlock, nullptr);
+    check(lseek(fd, 0, SEEK_CUR) == 4999999992, "ir_a(f, 208333334) with records of 24 bytes is not at byte 4999999992");
+    check(callFunction32<std::uint8_t>(library, "fda", seekBlock) == 0, "fda at byte 4999999992 of 5e9 is not 0");
+    unsigned char byteRecordType[8];
+    unsigned char byteFileType[20];
+    std::memset(byteFileType, 0xAB, sizeof byteFileType);
+    std::memset(byteRecordType, 0xCD, sizeof byteRecordType);
+    const std::uint32_t byteRecordAddress = address(byteRecordType);
+    const std::int32_t one = 1;
+    std::memcpy(byteFileType + 16, &byteRecordAddress, 4);
+    std::memcpy(byteRecordType + 4, &one, 4);
+    const std::uint32_t byteBlock[4] = {address(&fd), address(byteFileType), 0, 0};
+    lseek(fd, large, SEEK_SET);
+    check(callFunction32<std::int32_t>(library, "posicion_actual", byteBlock) == 0,
+          "posicion_actual at byte 5e9 with records of 1 byte is not 0 (no entero holds the number)");
+    lseek(fd, 2147483646, SEEK_SET);
+    check(callFunction32<std::int32_t>(library, "posicion_actual", byteBlock) == 2147483647,
+          "posicion_actual at byte 2147483646 with records of 1 byte is not 2147483647");
+    call(library, "ir_a_fin", seekBlock, nullptr);
+    check(lseek(fd, 0, SEEK_CUR) == large, "ir_a_fin of a 5e9-byte file is not at byte 5e9");
     close(fd);
     close(devNull);
 

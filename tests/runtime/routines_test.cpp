@@ -1,5 +1,6 @@
 // File, character, string and rounding routines, called as a host calls them.
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -198,6 +199,89 @@ TEST(FilePositionTest, IrAAndPosicionActualAgreeOnRecordNumbers) {
         ask.add(&fd, type.address());
         EXPECT_EQ(callChecked<std::int32_t>("posicion_actual", &ask), record);
     }
+}
+
+// A file of 5e9 bytes, as a host has it open: sparse, so it takes no disk.
+// Record numbers and offsets past 2 GB and past 4 GB are not wrapped; a record
+// number beyond the largest entero is answered as no number (0).
+constexpr off_t kLargeFileLength = 5000000000;
+constexpr std::int32_t kLargestEntero = std::numeric_limits<std::int32_t>::max();
+
+struct LargeFileCase {
+    std::int32_t recordSize;
+    off_t position;
+    std::int32_t record;  // what posicion_actual answers there
+};
+void PrintTo(const LargeFileCase& c, std::ostream* os) {
+    *os << "recordSize " << c.recordSize << " at byte " << c.position;
+}
+
+class LargeFileTest : public ::testing::TestWithParam<LargeFileCase> {};
+
+TEST_P(LargeFileTest, PosicionActualNumbersTheRecordWithoutWrapping) {
+    const LargeFileCase& c = GetParam();
+    ScratchFile file(kLargeFileLength);
+    ASSERT_GE(file.fd(), 0) << "no sparse scratch file of 5e9 bytes";
+    file.moveTo(c.position);
+    const std::int32_t fd = file.fd();
+    FileTypeInfo type(c.recordSize);
+    ArgumentBlock block;
+    block.add(&fd, type.address());
+    EXPECT_EQ(callChecked<std::int32_t>("posicion_actual", &block), c.record);
+    EXPECT_EQ(file.position(), c.position);
+}
+
+const LargeFileCase kLargeFileCases[] = {
+    {24, 4999999992, 208333334}, {24, 5000000000, 208333334}, {3, 5000000000, 1666666667},
+    {1, 2147483646, kLargestEntero},  // the last byte with a number
+    {1, 2147483648, 0},
+    {1, 5000000000, 0},  // was 705032705, wrapped
+    {2, 4294967292, kLargestEntero}, {2, 4294967294, 0}, {1 << 20, 4999610368, 4769}};
+
+INSTANTIATE_TEST_SUITE_P(PastTwoGigabytes, LargeFileTest, ::testing::ValuesIn(kLargeFileCases));
+
+TEST(LargeFileTest, IrAMovesToTheStartOfEachNumberedRecord) {
+    ScratchFile file(kLargeFileLength);
+    ASSERT_GE(file.fd(), 0) << "no sparse scratch file of 5e9 bytes";
+    const std::int32_t fd = file.fd();
+    for (const LargeFileCase& c : kLargeFileCases) {
+        if (c.record == 0) continue;
+        FileTypeInfo type(c.recordSize);
+        ArgumentBlock block;
+        block.add(&fd, type.address()).add(&c.record);
+        callProcedure("ir_a", &block);
+        EXPECT_EQ(file.position(), c.position - c.position % c.recordSize) << "record " << c.record;
+    }
+}
+
+TEST(LargeFileTest, FdaAnswersByTheWholeLength) {
+    ScratchFile file(kLargeFileLength);
+    ASSERT_GE(file.fd(), 0) << "no sparse scratch file of 5e9 bytes";
+    const std::int32_t fd = file.fd();
+    ArgumentBlock block;
+    block.add(&fd);
+    for (const off_t position : {off_t{2147483648}, off_t{4294967296}, kLargeFileLength - 1}) {
+        file.moveTo(position);
+        EXPECT_EQ(callChecked<std::uint8_t>("fda", &block), 0) << "at byte " << position;
+    }
+    callProcedure("ir_a_fin", &block);
+    EXPECT_EQ(file.position(), kLargeFileLength);
+    EXPECT_EQ(callChecked<std::uint8_t>("fda", &block), 1);
+}
+
+// A position reached by lseek beyond any record number an entero holds: the
+// division neither wraps nor overflows when 1 is added. (A memory file: its
+// file system takes every offset.)
+TEST(LargeFileTest, TheLargestPositionHasNoRecordNumber) {
+    const std::int32_t fd = memfd_create("zelb_test", 0);
+    ASSERT_GE(fd, 0);
+    const off_t largest = std::numeric_limits<off_t>::max();
+    ASSERT_EQ(lseek(fd, largest, SEEK_SET), largest);
+    FileTypeInfo type(1);
+    ArgumentBlock block;
+    block.add(&fd, type.address());
+    EXPECT_EQ(callChecked<std::int32_t>("posicion_actual", &block), 0);
+    close(fd);
 }
 
 TEST(CharacterTest, CarGivesTheLowByte) {
