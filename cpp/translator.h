@@ -202,6 +202,10 @@ private:
     int floatTempDeclared_ = 0;
     int boolBufferDeclared_ = 0;
     std::string lineSuffix_;  // declarator suffix of the declaration line being written
+    // The declaration line being written declares pointers (text files): every
+    // name after the first carries its own "*".
+    bool pointerLine_ = false;
+    bool firstDeclarator_ = true;
     bool inDeclarationLine_ = false;
     bool inRecord_ = false;
     mutable TargetNames names_;
