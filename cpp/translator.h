@@ -142,6 +142,7 @@ public:
     std::string readFile(int depth, const VarRef& file, const VarRef& target) override;
     std::string writeFile(int depth, const VarRef& file, const ExprResult& value) override;
     std::string callStatement(int depth, const std::string& callText) override;
+    std::string checkedFile(const std::string& fileText, const std::string& name, bool inExpression = false) const;
 
     // expressions, references and calls (cpp_expressions.cpp)
     std::string literalText(int token, const std::string& lexeme) override;
