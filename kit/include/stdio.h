@@ -163,6 +163,7 @@ inline int __pseudokit_fscanf(FILE* file, const char* format, int* value) {
 template <class... Args> inline int __pseudokit_fprintf(FILE* file, const char* format, const Args&... args) {
     FILE* stream = __pseudokit::textStream(file);
     if (stream == nullptr) return -1;
+    clearerr(stream);  // a read that failed before is not this write
     int written = __pseudokit::printToTextFile(stream, format, __pseudokit::formatArgument(args)...);
     __pseudokit::textWritten(file, stream);
     return written;
@@ -174,6 +175,7 @@ inline void __pseudokit_rewind(FILE* file) {
 inline int __pseudokit_fseek(FILE* file, long offset, int origin) {
     FILE* stream = __pseudokit::textStream(file);
     if (stream == nullptr) return -1;
+    clearerr(stream);
     int result = fseek(stream, offset, origin);
     __pseudokit::textWritten(file, stream);  // the seek writes out what was held
     return result;

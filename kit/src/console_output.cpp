@@ -45,9 +45,8 @@ volatile sig_atomic_t flushing = 0;
 volatile sig_atomic_t signalDuringFlush = 0;
 
 bool writeThrough = false;
-// The output refused a write, or the program was started without one.
+// The output refused a write.
 volatile sig_atomic_t outputFailed = 0;
-bool outputMissing = false;
 bool failureReported = false;
 volatile sig_atomic_t coloursToRestore = 0;
 
@@ -76,7 +75,6 @@ void writeHeld() {
     for (;;) {
         const std::size_t from = held.load(), to = end.load();
         if (from >= to) break;
-        if (outputMissing) outputFailed = 1;
         if (outputFailed) {
             held.store(to);
             continue;
@@ -186,12 +184,12 @@ void consoleNotWritten() {
 void openStandardDescriptors() {
     for (int fd = 0; fd <= 2; ++fd) {
         if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-        const int null = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        // Opened for reading only: a write to it fails as to a closed descriptor.
+        const int null = open("/dev/null", O_RDONLY);
         if (null >= 0 && null != fd) {
             dup2(null, fd);
             ::close(null);
         }
-        if (fd == STDOUT_FILENO) outputMissing = true;
     }
 }
 

@@ -132,7 +132,7 @@ int closeTextFile(FILE* number) {
         return EOF;
     }
     // What was held is written out now: a refused write is this statement's.
-    const bool failed = std::ferror(file->stream) || std::fflush(file->stream) != 0;
+    const bool failed = std::fflush(file->stream) != 0;
     (std::fclose)(file->stream);
     file->stream = nullptr;
     if (failed) notWritten(*file);
@@ -190,7 +190,7 @@ void finishFiles() {
     endStatement();
     for (File& file : textFiles) {
         if (file.state != State::Open) continue;
-        if (std::ferror(file.stream) || std::fflush(file.stream) != 0) notWritten(file);
+        if (std::fflush(file.stream) != 0) notWritten(file);
     }
 }
 

@@ -14,11 +14,11 @@ void finishFiles();
 // The console could not be written: the output is dropped, and the program
 // stops at once (outside a signal's handler) with its line.
 [[noreturn]] void consoleNotWritten();
-// The console refused a write (or was missing) since the program started.
+// The console refused a write since the program started.
 bool consoleFailed();
 // Descriptors 0, 1 and 2 that the program was started without are opened on
-// /dev/null, so that no file the program opens becomes its console; a missing
-// standard output is one that takes no writes.
+// /dev/null for reading, so that no file the program opens becomes its console
+// and a write to them still fails as to a closed descriptor.
 void openStandardDescriptors();
 // The program's last text on standard output did not end its line.
 extern bool outputLineOpen;
