@@ -137,6 +137,8 @@ void Translator::declarationLineBegin(const TypeDescriptor& type, const RecordTy
     lineSuffix_.clear();
     inDeclarationLine_ = true;
     cppTypeName(type, base, lineSuffix_);
+    pointerLine_ = !base.empty() && base.back() == '*';
+    firstDeclarator_ = true;
     if (record != nullptr || parser_->currentSubprogram() != nullptr) emit("\t");
     emit(base + " ");
 }
@@ -144,7 +146,8 @@ void Translator::declarationLineBegin(const TypeDescriptor& type, const RecordTy
 // A declared name hides a struct of its name from the next declaration line on.
 void Translator::declarator(const std::string& targetName) {
     if (!inRecord_) (parser_->level() == 0 ? programNames_ : localNames_).insert(targetName);
-    emit(targetName + lineSuffix_);
+    emit((pointerLine_ && !firstDeclarator_ ? "*" : "") + targetName + lineSuffix_);
+    firstDeclarator_ = false;
 }
 
 void Translator::declaratorSeparator() { emit(", "); }

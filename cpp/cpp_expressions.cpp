@@ -584,23 +584,38 @@ std::string Translator::userCall(const SubprogramSymbol& sub, const std::string&
     return cat(subprogramName(sub), "(", list, ")");
 }
 
-// A funcion's body may hold checks of its own.
+// A funcion's body may hold checks of its own; fda and posicion_actual stop
+// the program on a file that is not open.
 void Translator::callResult(const SubprogramSymbol& sub, ExprResult& result) {
-    if (checks_ && !sub.isBuiltin) result.mayStop = 1;
+    if (checks_ && (!sub.isBuiltin || sub.name == "fda" || sub.name == "posicion_actual")) result.mayStop = 1;
 }
 
 std::string Translator::builtinCall(const SubprogramSymbol& sub, const CallArguments& args) {
     const std::string& name = sub.name;
     const std::string& list = args.listText;
-    auto argText = [&](size_t i) { return i < args.results.size() ? valueText(args.results[i]) : std::string(); };
-    bool textFile = !args.results.empty() && args.results[0].type.kind == TY_ARCHIVO &&
-                    args.results[0].type.fileMode == FILE_SECUENCIAL;
+    bool file = !args.results.empty() && args.results[0].type.kind == TY_ARCHIVO;
+    bool textFile = file && args.results[0].type.fileMode == FILE_SECUENCIAL;
+    // A file routine checks that its file is open where the program checks.
+    std::string fileArgument;
+    if (file) {
+        const ExprResult& arg = args.results[0];
+        std::string name = arg.variable != nullptr ? arg.variable->name : arg.text;
+        for (size_t i = 0; i < arg.part.size(); ++i) {
+            if (arg.part[i] == '[') i = arg.part.find(']', i);
+            else name += arg.part[i];
+            if (i == std::string::npos) break;
+        }
+        fileArgument = checkedFile(valueText(arg), name, true);
+    }
+    auto argText = [&](size_t i) {
+        return i == 0 && file ? fileArgument : i < args.results.size() ? valueText(args.results[i]) : std::string();
+    };
     auto recordSize = [&]() -> std::string {
         const TypeDescriptor& file = args.results[0].type;
         return std::to_string(file.fileElementType ? cppSize(*file.fileElementType) : 0);
     };
 
-    if (name == "fda") return textFile ? "feof(" + list + ")" : "eof(" + list + ")";
+    if (name == "fda") return textFile ? "feof(" + argText(0) + ")" : "eof(" + argText(0) + ")";
     if (name == "ir_a_inicio") return textFile ? "rewind(" + argText(0) + ")" : "lseek(" + argText(0) + ", 0, SEEK_SET)";
     if (name == "ir_a_fin")
         return textFile ? "fseek(" + argText(0) + ", 0, SEEK_END)" : "lseek(" + argText(0) + ", 0, SEEK_END)";
@@ -621,7 +636,7 @@ std::string Translator::builtinCall(const SubprogramSymbol& sub, const CallArgum
         }
         return "lseek(" + argText(0) + ", " + offset + ", SEEK_SET)";
     }
-    if (name == "posicion_actual") return "(tell(" + list + ")/" + recordSize() + "+1)";
+    if (name == "posicion_actual") return "(tell(" + argText(0) + ")/" + recordSize() + "+1)";
     if (name == "obtener_caracter") return "getch()";
     if (name == "car") return "(char)(" + list + ")";
     if (name == "valor_ascii") return "(int)(" + list + ")";

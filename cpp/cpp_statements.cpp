@@ -265,32 +265,43 @@ std::string Translator::openFile(int depth, const ExprResult& fileName, const Va
 }
 
 std::string Translator::closeFile(int depth, const VarRef& file) {
-    return ind(depth) + (file.type.isTypedFile() ? "close(" : "fclose(") + file.text + ");\n";
+    return ind(depth) + (file.type.isTypedFile() ? "close(" : "fclose(") + checkedFile(file.text, file.name) + ");\n";
+}
+
+// The file of a file statement where the program checks it: the kit stops the
+// program when it is not open, naming the line and the variable, and names that
+// line too when the statement's write fails. The first use in a statement is
+// enough; the plain text is the file itself.
+std::string Translator::checkedFile(const std::string& fileText, const std::string& name, bool inExpression) const {
+    if (!checks_) return fileText;
+    const int line = inExpression ? parser_->constructLine() : parser_->statementLine();
+    return cat("__pseudokit::openFile(", fileText, ", ", std::to_string(line), ", \"", name, "\")");
 }
 
 std::string Translator::readFile(int depth, const VarRef& file, const VarRef& target) {
     const std::string I = ind(depth);
     const std::string& F = file.text;
+    const std::string first = checkedFile(F, file.name);
     const std::string& V = target.text;
-    if (file.type.isTypedFile()) return typedRead(depth, F, target, *file.type.fileElementType);
+    if (file.type.isTypedFile()) return typedRead(depth, first, target, *file.type.fileElementType);
     switch (target.type.kind) {
-    case TY_ENTERO: return I + "fscanf(" + F + ", \"%%d\", &" + V + ");\n" + I + "fgetc(" + F + ");\n";
-    case TY_REAL: return I + "fscanf(" + F + ", \"%%f\", &" + V + ");\n" + I + "fgetc(" + F + ");\n";
-    case TY_CARACTER: return I + "fscanf(" + F + ", \"%%c\", &" + V + ");\n" + I + "fgetc(" + F + ");\n";
+    case TY_ENTERO: return I + "fscanf(" + first + ", \"%%d\", &" + V + ");\n" + I + "fgetc(" + F + ");\n";
+    case TY_REAL: return I + "fscanf(" + first + ", \"%%f\", &" + V + ");\n" + I + "fgetc(" + F + ");\n";
+    case TY_CARACTER: return I + "fscanf(" + first + ", \"%%c\", &" + V + ");\n" + I + "fgetc(" + F + ");\n";
     case TY_BOOLEANO: {
         std::string text = I;
         if (!boolBufferDeclared_) {
             text += "char pBuf_XEMO[15];\n" + I;
             boolBufferDeclared_ = depth;
         }
-        return text + "fgets(pBuf_XEMO, 15, " + F + ");\n" + I + V +
+        return text + "fgets(pBuf_XEMO, 15, " + first + ");\n" + I + V +
                " = strnicmp(pBuf_XEMO, \"verdadero\", 9)==0? 1:0;\n";
     }
     default: {
         // One line: its line end is removed when it is really there, and the rest of a
         // line longer than the variable is skipped so the next read starts a new line.
         std::string n = std::to_string(target.type.size);
-        return I + "if (fgets(" + V + ", " + n + ", " + F + ") == NULL) " + V + "[0] = '\\0';\n" + I +
+        return I + "if (fgets(" + V + ", " + n + ", " + first + ") == NULL) " + V + "[0] = '\\0';\n" + I +
                "if (strchr(" + V + ", '\\n') != NULL) " + V + "[strcspn(" + V + ", \"\\n\")] = '\\0'; else if (!feof(" +
                F + ")) { int cSkip_997373; while ((cSkip_997373 = fgetc(" + F +
                ")) != '\\n' && cSkip_997373 != EOF) {} }\n";
@@ -328,7 +339,7 @@ std::string Translator::typedRead(int depth, const std::string& F, const VarRef&
 
 std::string Translator::writeFile(int depth, const VarRef& file, const ExprResult& value) {
     const std::string I = ind(depth);
-    const std::string& F = file.text;
+    const std::string F = checkedFile(file.text, file.name);
     if (file.type.isTypedFile()) return typedWrite(depth, F, value, *file.type.fileElementType);
     std::string head = I + "fprintf(" + F;
     const std::string& E = value.text;

@@ -142,6 +142,7 @@ public:
     std::string readFile(int depth, const VarRef& file, const VarRef& target) override;
     std::string writeFile(int depth, const VarRef& file, const ExprResult& value) override;
     std::string callStatement(int depth, const std::string& callText) override;
+    std::string checkedFile(const std::string& fileText, const std::string& name, bool inExpression = false) const;
 
     // expressions, references and calls (cpp_expressions.cpp)
     std::string literalText(int token, const std::string& lexeme) override;
@@ -204,6 +205,10 @@ private:
     int floatTempDeclared_ = 0;
     int boolBufferDeclared_ = 0;
     std::string lineSuffix_;  // declarator suffix of the declaration line being written
+    // The declaration line being written declares pointers (text files): every
+    // name after the first carries its own "*".
+    bool pointerLine_ = false;
+    bool firstDeclarator_ = true;
     bool inDeclarationLine_ = false;
     bool inRecord_ = false;
     mutable TargetNames names_;

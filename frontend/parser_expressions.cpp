@@ -233,6 +233,7 @@ ExprResult Parser::parsePrimary() {
 
 // call -> IDENT "(" arguments ")", a funcion inside an expression
 ExprResult Parser::parseFunctionCall(const std::string& name) {
+    const int callLine = scanner_.line;
     const SubprogramSymbol* sub = symbols_.lookupSubprogram(name);
     if (sub == nullptr) error(19, name);
     if (!sub->isFunction()) error(20, name);
@@ -240,7 +241,11 @@ ExprResult Parser::parseFunctionCall(const std::string& name) {
     CallArguments args = parseArguments(*sub);
     expect(TK_RPAREN, 16);
     ExprResult result;
+    // A built-in routine's check (a file that is not open) names the call's line.
+    const int outerLine = constructLine_;
+    constructLine_ = callLine;
     result.text = sub->isBuiltin ? backend_.builtinCall(*sub, args) : backend_.userCall(*sub, name, args, true);
+    constructLine_ = outerLine;
     result.type = definition(*sub->resultType);
     for (const ExprResult& arg : args.results) joinOrderFacts(result, arg);
     result.mayStop |= args.mayStop;

@@ -351,6 +351,7 @@ std::string Parser::translateLlamar(int depth) {
     if (sub == nullptr) error(19, writtenName);
     next();
     CallArguments args = parseCallArguments(*sub);
+    constructLine_ = statementLine_;
     std::string call = sub->isBuiltin ? backend_.builtinCall(*sub, args) : backend_.userCall(*sub, writtenName, args, false);
     return backend_.callStatement(depth, call);
 }

@@ -1,5 +1,9 @@
 with GNAT.OS_Lib;
 with Pseudo.Consola;
+--  A program that uses files stops with a Spanish line on the mistakes of its
+--  files and of its console.
+with Pseudo.Errores;
+pragma Unreferenced (Pseudo.Errores);
 
 package body Pseudo.Archivos is
 
@@ -373,4 +377,34 @@ package body Pseudo.Archivos is
      (File.Stream = NULL_Stream
       or else ftell (File.Stream) >= Length (File.Stream));
 
+   --  Descriptors 0, 1 and 2 that the program was started without are opened
+   --  on /dev/null for reading, before the program opens any file: otherwise
+   --  the first file would get descriptor 1 and the console's text with it. A
+   --  write to them still fails, as to a closed descriptor.
+   procedure Open_Standard_Descriptors is
+      use GNAT.OS_Lib;
+      function C_Dup (Fd : int) return int
+        with Import, Convention => C, External_Name => "dup";
+      function C_Dup2 (Fd, Target : int) return int
+        with Import, Convention => C, External_Name => "dup2";
+      Copy    : int;
+      Null_Fd : File_Descriptor;
+      Ignored : int;
+   begin
+      for Fd in int range 0 .. 2 loop
+         Copy := C_Dup (Fd);
+         if Copy >= 0 then
+            Close (File_Descriptor (Copy));
+         else
+            Null_Fd := Open_Read ("/dev/null", Binary);
+            if Null_Fd /= Invalid_FD and then int (Null_Fd) /= Fd then
+               Ignored := C_Dup2 (int (Null_Fd), Fd);
+               Close (Null_Fd);
+            end if;
+         end if;
+      end loop;
+   end Open_Standard_Descriptors;
+
+begin
+   Open_Standard_Descriptors;
 end Pseudo.Archivos;

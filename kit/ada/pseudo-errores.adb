@@ -68,6 +68,10 @@ package body Pseudo.Errores is
          return "la funcion termino sin retorne";
       elsif Name = "STORAGE_ERROR" then
          return "memoria agotada";
+      elsif Name = "ADA.IO_EXCEPTIONS.DEVICE_ERROR" then
+         --  The program's files are C streams of the kit's: what Ada's text
+         --  input and output refuse to write is the console.
+         return "no se pudo escribir en la salida estandar";
       else
          return "error inesperado";
       end if;

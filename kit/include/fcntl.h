@@ -15,7 +15,8 @@ namespace __pseudokit {
    told from a call with the system's O_ flags. */
 enum OpenFlags : int {};
 constexpr OpenFlags operator|(OpenFlags a, OpenFlags b) { return OpenFlags(int(a) | int(b)); }
-/* The system's open(path, flags, 0666), except that a folder is not opened. */
+/* The system's open(path, flags, 0666), except that a folder is not opened;
+   the kit's handle for the file (see io.h), or -1. */
 int openRecordFile(const char* path, int flags);
 }  // namespace __pseudokit
 
@@ -25,8 +26,8 @@ int openRecordFile(const char* path, int flags);
    existing one, as opening a text file with "w" does. Reading and writing opens
    an existing file as it is, and creates it when it does not exist yet, so the
    records written to it are kept. Reading opens an existing file only, and not
-   a folder: that fails as a missing file does (the handle is -1, which reads as
-   being at its end). */
+   a folder: that fails as a missing file does (the file reads as being at its
+   end). */
 inline int open(const char* path, __pseudokit::OpenFlags flags) {
     int systemFlags = flags;
     if ((systemFlags & O_ACCMODE) == O_WRONLY) systemFlags |= O_CREAT | O_TRUNC;

@@ -50,10 +50,17 @@ inline const char* formatArgument(const std::string& text) { return text.c_str()
 
 }  // namespace __pseudokit
 
-/* A text file whose abrir failed (a missing file, a folder that does not exist)
-   holds a null FILE*, and a program has no way to ask whether abrir worked. The
-   C library would crash on it; here such a file reads as an empty file, takes no
-   writes, does not move and closes without harm. */
+/* A text file as a program holds it. The FILE* of a file variable is the kit's
+   number for the file, not a C stream: a closed file keeps its number and its
+   state for as long as the program runs, so neither a file variable after
+   cerrar nor a copy of it ever reaches the stream of a file opened later, and
+   closing twice frees nothing twice. A file variable that was never opened (0,
+   or what an uninitialized local holds) names no file. Using a file that is not
+   open stops the program (see __pseudokit::openFile). A file whose abrir
+   failed (a missing file, a folder that does not exist) is open without a
+   stream, as a program has no way to ask whether abrir worked: it reads as an
+   empty file, takes no writes, does not move and closes without harm.
+   The standard streams pass as they are. */
 /* A text file written on Windows ends its lines with CR LF, which the old
    runtime's text mode read as one line end; so do the reads here: a CR right
    before a LF is dropped. */
@@ -63,15 +70,32 @@ inline const char* formatArgument(const std::string& text) { return text.c_str()
    the code page lacks it) and any other byte is a character of code page 1252,
    so a file written by either build, or on Windows, reads the same. */
 namespace __pseudokit {
+/* The file of a file statement in the text pseudoexe builds, with the source
+   line and the variable's name: the file itself when it is open; otherwise the
+   program stops with
+       Error de ejecucion, Linea=<line>, el archivo <name> no esta abierto
+   The line and the name also go to a failed write of that statement. Without
+   them (pseudocpp's text) the same mistake stops the program with
+       Error de ejecucion, el archivo no esta abierto */
+FILE* openFile(FILE* file, int line, const char* name);
+/* abrir: a new number, never given before. */
+FILE* openTextFile(const char* path, const char* mode);
+/* The C stream of an open text file, null for one whose abrir failed; a file
+   that is not open stops the program. */
+FILE* textStream(FILE* file);
+/* cerrar: a write that fails on the way out stops the program, as in textWritten. */
+int closeTextFile(FILE* file);
+/* After a write to the stream of `file`: a write the system refused (a full
+   disk, a device that takes nothing) stops the program with
+       Error de ejecucion, Linea=<line>, no se pudo escribir en el archivo <path> */
+void textWritten(FILE* file, FILE* stream);
 /* One character of a text file as above; EOF at its end. */
 int readTextCharacter(FILE* stream);
 /* fprintf to a text file, the formatted text in the user's encoding. */
 int printToTextFile(FILE* stream, const char* format, ...);
-}  // namespace __pseudokit
-inline int __pseudokit_fclose(FILE* stream) { return stream == nullptr ? EOF : fclose(stream); }
-inline int __pseudokit_fgetc(FILE* stream) {
-    if (stream == nullptr) return EOF;
-    int c = __pseudokit::readTextCharacter(stream);
+/* One character of a C stream, a CR LF read as its LF. */
+inline int readLineCharacter(FILE* stream) {
+    int c = readTextCharacter(stream);
     if (c == '\r') {
         int next = getc(stream);
         if (next == '\n') return next;
@@ -79,12 +103,24 @@ inline int __pseudokit_fgetc(FILE* stream) {
     }
     return c;
 }
-inline char* __pseudokit_fgets(char* dest, int count, FILE* stream) {
+}  // namespace __pseudokit
+inline FILE* __pseudokit_fopen(const char* path, const char* mode) { return __pseudokit::openTextFile(path, mode); }
+/* A file name computed by a concatenation is a string object. */
+inline FILE* __pseudokit_fopen(const std::string& path, const char* mode) {
+    return __pseudokit::openTextFile(path.c_str(), mode);
+}
+inline int __pseudokit_fclose(FILE* file) { return __pseudokit::closeTextFile(file); }
+inline int __pseudokit_fgetc(FILE* file) {
+    FILE* stream = __pseudokit::textStream(file);
+    return stream == nullptr ? EOF : __pseudokit::readLineCharacter(stream);
+}
+inline char* __pseudokit_fgets(char* dest, int count, FILE* file) {
+    FILE* stream = __pseudokit::textStream(file);
     if (stream == nullptr) return nullptr;
     if (count <= 1) return fgets(dest, count, stream);
     int length = 0;
     while (length + 1 < count) {
-        int c = __pseudokit_fgetc(stream);
+        int c = __pseudokit::readLineCharacter(stream);
         if (c == EOF) break;
         dest[length++] = static_cast<char>(c);
         if (c == '\n') break;
@@ -93,11 +129,13 @@ inline char* __pseudokit_fgets(char* dest, int count, FILE* stream) {
     dest[length] = '\0';
     return dest;
 }
-template <class... Args> inline int __pseudokit_fscanf(FILE* stream, const char* format, Args... args) {
+template <class... Args> inline int __pseudokit_fscanf(FILE* file, const char* format, Args... args) {
+    FILE* stream = __pseudokit::textStream(file);
     return stream == nullptr ? EOF : fscanf(stream, format, args...);
 }
 /* leer of a caracter: one character of the file as above (a CR is a character). */
-inline int __pseudokit_fscanf(FILE* stream, const char* format, char* value) {
+inline int __pseudokit_fscanf(FILE* file, const char* format, char* value) {
+    FILE* stream = __pseudokit::textStream(file);
     if (stream == nullptr) return EOF;
     if (format[0] != '%' || format[1] != 'c' || format[2] != '\0') return fscanf(stream, format, value);
     int c = __pseudokit::readTextCharacter(stream);
@@ -108,7 +146,8 @@ inline int __pseudokit_fscanf(FILE* stream, const char* format, char* value) {
 /* leer of an entero: a number too large for it reads as the largest entero (the
    smallest, for a negative one), as lea reads it from the console, where the C
    library would keep only its low bits (99999999999999999999 would read as -1). */
-inline int __pseudokit_fscanf(FILE* stream, const char* format, int* value) {
+inline int __pseudokit_fscanf(FILE* file, const char* format, int* value) {
+    FILE* stream = __pseudokit::textStream(file);
     if (stream == nullptr) return EOF;
     if (format[0] != '%' || format[1] != 'd' || format[2] != '\0') return fscanf(stream, format, value);
     long long wide = 0;  // the C library stops a longer number at the limits of this
@@ -121,18 +160,41 @@ inline int __pseudokit_fscanf(FILE* stream, const char* format, int* value) {
     return assigned;
 }
 /* fprintf(file, "%s\n", a + b) hands on the characters of the string object. */
-template <class... Args> inline int __pseudokit_fprintf(FILE* stream, const char* format, const Args&... args) {
-    return stream == nullptr ? -1 : __pseudokit::printToTextFile(stream, format, __pseudokit::formatArgument(args)...);
+template <class... Args> inline int __pseudokit_fprintf(FILE* file, const char* format, const Args&... args) {
+    FILE* stream = __pseudokit::textStream(file);
+    if (stream == nullptr) return -1;
+    clearerr(stream);  // a read that failed before is not this write
+    int written = __pseudokit::printToTextFile(stream, format, __pseudokit::formatArgument(args)...);
+    __pseudokit::textWritten(file, stream);
+    return written;
 }
-inline void __pseudokit_rewind(FILE* stream) {
+inline void __pseudokit_rewind(FILE* file) {
+    FILE* stream = __pseudokit::textStream(file);
     if (stream != nullptr) rewind(stream);
 }
-inline int __pseudokit_fseek(FILE* stream, long offset, int origin) {
-    return stream == nullptr ? -1 : fseek(stream, offset, origin);
+inline int __pseudokit_fseek(FILE* file, long offset, int origin) {
+    FILE* stream = __pseudokit::textStream(file);
+    if (stream == nullptr) return -1;
+    clearerr(stream);
+    int result = fseek(stream, offset, origin);
+    __pseudokit::textWritten(file, stream);  // the seek writes out what was held
+    return result;
+}
+/* The language's end of file: no character is left to read. The C library's
+   feof only turns true after a read has failed, so a reading loop would run once
+   more than the file has lines. */
+inline int __pseudokit_feof(FILE* file) {
+    FILE* stream = __pseudokit::textStream(file);
+    if (stream == nullptr) return 1;
+    int c = getc(stream);
+    if (c == EOF) return 1;
+    ungetc(c, stream);
+    return 0;
 }
 /* <cstdio> is already in (it would take these names back), and std::fclose(...)
    in code built with these headers means the same as fclose(...). */
 namespace std {
+using ::__pseudokit_fopen;
 using ::__pseudokit_fclose;
 using ::__pseudokit_fgets;
 using ::__pseudokit_fgetc;
@@ -140,7 +202,9 @@ using ::__pseudokit_fscanf;
 using ::__pseudokit_fprintf;
 using ::__pseudokit_rewind;
 using ::__pseudokit_fseek;
+using ::__pseudokit_feof;
 }  // namespace std
+#define fopen(path, mode) __pseudokit_fopen(path, mode)
 #define fclose(stream) __pseudokit_fclose(stream)
 #define fgets(dest, count, stream) __pseudokit_fgets(dest, count, stream)
 #define fgetc(stream) __pseudokit_fgetc(stream)
@@ -148,9 +212,7 @@ using ::__pseudokit_fseek;
 #define fprintf(...) __pseudokit_fprintf(__VA_ARGS__)
 #define rewind(stream) __pseudokit_rewind(stream)
 #define fseek(stream, offset, origin) __pseudokit_fseek(stream, offset, origin)
-
-/* A file name computed by a concatenation is a string object. */
-inline FILE* fopen(const std::string& path, const char* mode) { return fopen(path.c_str(), mode); }
+#define feof(stream) __pseudokit_feof(stream)
 
 /* gets(array) is bounded by the array's size; a plain pointer reads the whole line. */
 template <class Dest> inline char* gets(Dest&& dest) {
@@ -187,18 +249,6 @@ inline int scanf(const char* format, bool* flag) {
     if (assigned == 1) *flag = value != 0;
     return assigned;
 }
-
-/* The language's end of file: no character is left to read. The C library's
-   feof only turns true after a read has failed, so a reading loop would run once
-   more than the file has lines. <cstdio> is already in, so the name stays ours. */
-inline int __pseudokit_feof(FILE* stream) {
-    if (stream == nullptr) return 1;
-    int c = getc(stream);
-    if (c == EOF) return 1;
-    ungetc(c, stream);
-    return 0;
-}
-#define feof(stream) __pseudokit_feof(stream)
 
 }  /* extern "C++" */
 #endif

@@ -13,16 +13,15 @@
 
 namespace __pseudokit {
 
-namespace {
-
-[[noreturn]] __attribute__((format(printf, 2, 3))) void stop(int line, const char* format, ...) {
+void stopProgram(int line, const char* format, ...) {
     // Everything the program wrote comes first, to the console and to its files,
     // in the console's own colours.
     std::fflush(nullptr);
     restoreConsole();
     // On a terminal the line starts on a line of its own.
     if (outputLineOpen && isatty(STDOUT_FILENO) == 1 && isatty(STDERR_FILENO) == 1) std::fputc('\n', stderr);
-    std::fprintf(stderr, "Error de ejecucion, Linea=%d, ", line);
+    if (line >= 0) std::fprintf(stderr, "Error de ejecucion, Linea=%d, ", line);
+    else std::fputs("Error de ejecucion, ", stderr);
     va_list args;
     va_start(args, format);
     std::vfprintf(stderr, format, args);
@@ -34,36 +33,35 @@ namespace {
     std::_Exit(1);
 }
 
-}  // namespace
 
 int indexOutOfRange(long long index, long long last, int line, const char* name) {
-    stop(line, "indice %lld fuera del rango 1..%lld de %s", index, last, name);
+    stopProgram(line, "indice %lld fuera del rango 1..%lld de %s", index, last, name);
 }
 
 void realIndexOutOfRange(double index, long long last, int line, const char* name) {
-    stop(line, "indice %g fuera del rango 1..%lld de %s", index, last, name);
+    stopProgram(line, "indice %g fuera del rango 1..%lld de %s", index, last, name);
 }
 
 int divideByZeroOrMinusOne(int a, int b, int line) {
-    if (b == 0) stop(line, "division por cero en div");
-    if (a == -2147483647 - 1) stop(line, "el resultado de -2147483648 div -1 no cabe en un entero");
+    if (b == 0) stopProgram(line, "division por cero en div");
+    if (a == -2147483647 - 1) stopProgram(line, "el resultado de -2147483648 div -1 no cabe en un entero");
     return -a;
 }
 
 int modByZeroOrMinusOne(int b, int line) {
-    if (b == 0) stop(line, "division por cero en mod");
+    if (b == 0) stopProgram(line, "division por cero en mod");
     return 0;
 }
 
-float quotientByZero(double, int line) { stop(line, "division por cero en /"); }
+float quotientByZero(double, int line) { stopProgram(line, "division por cero en /"); }
 
-void enteroOutOfRange(double value, int line) { stop(line, "el valor %g no cabe en un entero", value); }
+void enteroOutOfRange(double value, int line) { stopProgram(line, "el valor %g no cabe en un entero", value); }
 
 void enteroOverflow(int a, char op, int b, int line) {
-    stop(line, "el resultado de %d %c %d no cabe en un entero", a, op, b);
+    stopProgram(line, "el resultado de %d %c %d no cabe en un entero", a, op, b);
 }
 
-void negationOverflow(int a, int line) { stop(line, "el resultado de -%d no cabe en un entero", a); }
+void negationOverflow(int a, int line) { stopProgram(line, "el resultado de -%d no cabe en un entero", a); }
 
 int checkedAdd(int a, int b, int line) { return __pseudokit_add(a, b, line); }
 int checkedSubtract(int a, int b, int line) { return __pseudokit_sub(a, b, line); }

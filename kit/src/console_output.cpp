@@ -9,6 +9,13 @@
 // colours and ends the program by that same signal (the shell shows 130 for
 // Ctrl+C). The handler calls nothing but what is safe in a signal handler: no
 // stdio, no allocation.
+//
+// An output that takes nothing (a full disk, /dev/full, a standard output the
+// program was started without, a pipe whose reader is gone while SIGPIPE is
+// ignored) stops the program with a run-time error, status 1; its text is
+// dropped from then on. SIGPIPE keeps its own action: by default a program
+// whose reader has gone ends by it, quietly, at that write.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -39,6 +46,9 @@ volatile sig_atomic_t flushing = 0;
 volatile sig_atomic_t signalDuringFlush = 0;
 
 bool writeThrough = false;
+// The output refused a write.
+volatile sig_atomic_t outputFailed = 0;
+bool failureReported = false;
 volatile sig_atomic_t coloursToRestore = 0;
 
 const int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
@@ -66,11 +76,16 @@ void writeHeld() {
     for (;;) {
         const std::size_t from = held.load(), to = end.load();
         if (from >= to) break;
+        if (outputFailed) {
+            held.store(to);
+            continue;
+        }
         ssize_t n = ::write(STDOUT_FILENO, buffer + from, to - from);
         if (n > 0) {
             held.store(from + static_cast<std::size_t>(n));
         } else if (n < 0 && errno != EINTR) {
             held.store(to);  // a closed or broken output takes nothing more
+            outputFailed = 1;
         }
         if (signalDuringFlush) endBySignal(signalDuringFlush);
     }
@@ -90,7 +105,11 @@ template <class Write> void uninterrupted(Write write) {
     if (signalDuringFlush) endBySignal(signalDuringFlush);
 }
 
-void flush() { uninterrupted(writeHeld); }
+// A flush while the program runs: a refused write stops it.
+void flush() {
+    uninterrupted(writeHeld);
+    if (outputFailed && !failureReported) consoleNotWritten();
+}
 
 // A function of this file alone: no name of the kit's that a program's variable could meet.
 void onEndingSignal(int signalNumber) {
@@ -208,6 +227,7 @@ void setUpFaultHandler() {
 int callLine = -1;
 
 void appendOutput(const char* data, std::size_t size) {
+    if (outputFailed) return;
     while (size > 0) {
         std::size_t at = end.load();
         if (at == sizeof buffer) {
@@ -231,6 +251,26 @@ void noteColoursChanged() {
 }
 
 void restoreConsole() { uninterrupted(finishOutput); }
+
+bool consoleFailed() { return outputFailed != 0; }
+
+void consoleNotWritten() {
+    failureReported = true;
+    outputFailed = 1;
+    stopProgram(-1, "no se pudo escribir en la salida estandar");
+}
+
+void openStandardDescriptors() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // Opened for reading only: a write to it fails as to a closed descriptor.
+        const int null = open("/dev/null", O_RDONLY);
+        if (null >= 0 && null != fd) {
+            dup2(null, fd);
+            ::close(null);
+        }
+    }
+}
 
 void setUpConsoleOutput() {
     writeThrough = isatty(STDOUT_FILENO) == 1;

@@ -363,6 +363,160 @@ TEST(RunTimeChecks, ThePlainTranslationAlsoEndsItsLoopAndItsFolderRead) {
     }
 }
 
+// Files that are not open, and writes the system refuses. A closed file is never
+// the file opened after it; each mistake stops the program with its line. The
+// number typed picks the branch; every branch then writes "de b" to b.txt,
+// which must hold exactly that when the branch ends well.
+const char* const kFileProgram =
+    "tipo Texto es archivo secuencial\n"                        // 0
+    "registro Ficha\n"                                          // 1
+    "   entero n\n"                                             // 2
+    "fin registro\n"                                            // 3
+    "tipo Fichero es archivo de Ficha\n"                        // 4
+    "Texto a, b, c\n"                                           // 5
+    "Fichero uno, dos\n"                                        // 6
+    "Ficha ficha\n"                                             // 7
+    "entero elegido\n"                                          // 8
+    "procedimiento sin_abrir\n"                                 // 9
+    "Texto local\n"                                             // 10
+    "inicio\n"                                                  // 11
+    "   escribir local, \"nunca\"\n"                            // 12
+    "fin\n"                                                     // 13
+    "inicio\n"                                                  // 14
+    "   lea elegido\n"                                          // 15
+    "   abrir \"a.txt\" como a para escritura\n"                // 16
+    "   escribir a, \"de a\"\n"                                 // 17
+    "   cerrar a\n"                                             // 18
+    "   abrir \"b.txt\" como b para escritura\n"                // 19
+    "   ficha.n <- 7\n"                                         // 20
+    "   caso elegido\n"                                         // 21
+    "   1: escribir a, \"tarde\"\n"                             // 22
+    "   2: cerrar a\n"                                          // 23
+    "   3: abrir \"uno.dat\" como uno para escritura\n"         // 24
+    "      cerrar uno\n"                                        // 25
+    "      abrir \"dos.dat\" como dos para escritura\n"         // 26
+    "      cerrar uno\n"                                        // 27
+    "   4: escriba fda(a)\n"                                    // 28
+    "   5: leer c, elegido\n"                                   // 29
+    "   6: llamar sin_abrir\n"                                  // 30
+    "   7: abrir \"uno.dat\" como uno para escritura\n"         // 31
+    "      cerrar uno\n"                                        // 32
+    "      escribir uno, ficha\n"                               // 33
+    "   8: abrir \"uno.dat\" como uno para escritura\n"         // 34
+    "      cerrar uno\n"                                        // 35
+    "      escriba posicion_actual(uno)\n"                      // 36
+    "   9: abrir \"/dev/full\" como c para escritura\n"         // 37
+    "      escribir c, \"x\"\n"                                 // 38
+    "      cerrar c\n"                                          // 39
+    "   10: abrir \"/dev/full\" como uno para escritura\n"      // 40
+    "       escribir uno, ficha\n"                              // 41
+    "   11: abrir \"/dev/full\" como c para escritura\n"        // 42
+    "       escribir c, \"x\"\n"                                // 43
+    "   12: abrir \"no_existe.txt\" como c para lectura\n"      // 44
+    "       escriba fda(c), \" \"\n"                            // 45
+    "       cerrar c\n"                                         // 46
+    "       abrir \"no_existe.dat\" como uno para lectura\n"    // 47
+    "       escriba fda(uno), \" \", posicion_actual(uno)\n"   // 48
+    "       cerrar uno\n"                                       // 49
+    "   13: abrir \"no_existe.txt\" como c para lectura\n"      // 50
+    "       cerrar c\n"                                         // 51
+    "       cerrar c\n"                                         // 52
+    "   fin caso\n"                                             // 53
+    "   escribir b, \"de b\"\n"                                 // 54
+    "   cerrar b\n"                                             // 55
+    "   escriba \"fin\"\n"                                      // 56
+    "fin\n";                                                    // 57
+
+struct FileMistake {
+    const char* name;
+    const char* input;
+    const char* output;
+    const char* error;       // with pseudoexe's text
+    const char* plainError;  // with pseudocpp's text, which knows no lines
+    const char* b;           // what b.txt holds at the end
+};
+
+const FileMistake kFileMistakes[] = {
+    {"writing to a closed text file", "1\n", "", "Error de ejecucion, Linea=22, el archivo a no esta abierto\n",
+     "Error de ejecucion, el archivo no esta abierto\n", ""},
+    {"closing a text file twice", "2\n", "", "Error de ejecucion, Linea=23, el archivo a no esta abierto\n",
+     "Error de ejecucion, el archivo no esta abierto\n", ""},
+    {"closing a record file twice", "3\n", "", "Error de ejecucion, Linea=27, el archivo uno no esta abierto\n",
+     "Error de ejecucion, el archivo no esta abierto\n", ""},
+    {"fda of a closed file", "4\n", "", "Error de ejecucion, Linea=28, el archivo a no esta abierto\n",
+     "Error de ejecucion, el archivo no esta abierto\n", ""},
+    {"reading a file never opened", "5\n", "", "Error de ejecucion, Linea=29, el archivo c no esta abierto\n",
+     "Error de ejecucion, el archivo no esta abierto\n", ""},
+    {"a local never opened", "6\n", "", "Error de ejecucion, Linea=12, el archivo local no esta abierto\n",
+     "Error de ejecucion, el archivo no esta abierto\n", ""},
+    {"writing to a closed record file", "7\n", "", "Error de ejecucion, Linea=33, el archivo uno no esta abierto\n",
+     "Error de ejecucion, el archivo no esta abierto\n", ""},
+    {"position of a closed record file", "8\n", "",
+     "Error de ejecucion, Linea=36, el archivo uno no esta abierto\n",
+     "Error de ejecucion, el archivo no esta abierto\n", ""},
+    {"a text file on a full device, closed", "9\n", "",
+     "Error de ejecucion, Linea=39, no se pudo escribir en el archivo /dev/full\n",
+     "Error de ejecucion, no se pudo escribir en el archivo /dev/full\n", ""},
+    {"a record file on a full device", "10\n", "",
+     "Error de ejecucion, Linea=41, no se pudo escribir en el archivo /dev/full\n",
+     "Error de ejecucion, no se pudo escribir en el archivo /dev/full\n", ""},
+    // Written out when the program ends: the line is not known there.
+    {"a text file on a full device, left open", "11\n", "fin",
+     "Error de ejecucion, no se pudo escribir en el archivo /dev/full\n",
+     "Error de ejecucion, no se pudo escribir en el archivo /dev/full\n", "de b\n"},
+    // A file whose abrir failed is open without a file: empty, and closed once.
+    {"files whose abrir failed", "12\n", "VERDADERO VERDADERO 0fin", "", "", "de b\n"},
+    {"closing twice a file whose abrir failed", "13\n", "",
+     "Error de ejecucion, Linea=52, el archivo c no esta abierto\n",
+     "Error de ejecucion, el archivo no esta abierto\n", ""},
+};
+
+// Runs `exe` in a fresh folder; `b` gets b.txt; `redirect` is how the shell
+// starts it ("" for a pipe, ">/dev/full", ">&-").
+RunResult runFiles(const std::string& exe, const std::string& input, std::string* b, const std::string& redirect = "") {
+    TempDir work;
+    RunResult r = testsupport::runProgram("/bin/sh", {"-c", "exec /usr/bin/timeout 20 \"$0\" " + redirect, exe},
+                                          environment(), work.path(), input);
+    if (b != nullptr) *b = testsupport::readFile(work / "b.txt");
+    return r;
+}
+
+TEST(RunTimeChecks, FilesThatAreNotOpenAndWritesThatFailStopTheProgram) {
+    TempDir dir;
+    testsupport::writeFile(dir / "archivos.txt", kFileProgram);
+    RunResult built = testsupport::runProgram(PSEUDOEXE_PATH, {dir / "archivos.txt"}, environment(), dir.path());
+    ASSERT_EQ(built.out, "Ejecutable generado con exito\n") << built.err;
+    fs::rename(dir / "archivos.exe", dir / "checked.exe");
+    RunResult translated = testsupport::runProgram(PSEUDOCPP_PATH, {dir / "archivos.txt"}, environment(), dir.path());
+    ASSERT_EQ(translated.exitStatus, 0) << translated.out;
+    RunResult compiled = testsupport::runProgram(BCC32_PATH, {"-e" + (dir / "plain.exe"), dir / "archivos.cpp"},
+                                                 environment(), dir.path());
+    ASSERT_EQ(compiled.exitStatus, 0) << compiled.out << compiled.err;
+    for (const FileMistake& m : kFileMistakes) {
+        SCOPED_TRACE(m.name);
+        for (bool checked : {true, false}) {
+            SCOPED_TRACE(checked ? "pseudoexe" : "pseudocpp");
+            std::string b;
+            RunResult r = runFiles(dir / (checked ? "checked.exe" : "plain.exe"), m.input, &b);
+            EXPECT_EQ(r.out, m.output);
+            EXPECT_EQ(r.err, checked ? m.error : m.plainError);
+            EXPECT_EQ(r.exitStatus, *m.error == '\0' ? 0 : 1);
+            EXPECT_EQ(b, m.b);
+        }
+    }
+    // The console: a full device and a standard output the program was started
+    // without take nothing, and the program says so; its files get their text,
+    // never the console's.
+    for (const char* redirect : {">/dev/full", ">&-"}) {
+        SCOPED_TRACE(redirect);
+        std::string b;
+        RunResult r = runFiles(dir / "checked.exe", "12\n", &b, redirect);
+        EXPECT_EQ(r.err, "Error de ejecucion, no se pudo escribir en la salida estandar\n");
+        EXPECT_EQ(r.exitStatus, 1);
+        EXPECT_EQ(b, "de b\n");
+    }
+}
+
 // The checked text: a literal index inside its range and a divisor written as a
 // number other than 0 and -1 cost nothing; the rest goes through the kit's checks
 // with the source line.

@@ -89,6 +89,12 @@ INSTANTIATE_TEST_SUITE_P(Types, Declarations, testing::Values(
     Row{"registro A\nentero n\nfin registro\nregistro B\nA a\narreglo[2] de A v\nfin registro\nB b\ninicio\nfin\n",
         "struct A {\n\tint n;\n};\nstruct B {\n\tA a;\n\tA v[2];\n};\nB b;\n"},
     Row{"tipo T es cadena[5]\ntipo U es T\nU s\ninicio\nfin\n", "char s[6];\n"},
+    // text files on one line: each name its own pointer, as a program variable,
+    // a field and a local; typed files are descriptors
+    Row{"tipo T es archivo secuencial\nregistro R\nT a, b\nfin registro\nT c, d, e\nT f\n"
+        "procedimiento p\nT g, h\ninicio\nfin\ninicio\nfin\n",
+        "struct R {\n\tFILE* a, *b;\n};\nFILE* c, *d, *e;\nFILE* f;\nvoid p() {\n\tFILE* g, *h;\n}\n\n"},
+    Row{"tipo T es archivo de entero\nT a, b\ninicio\nfin\n", "int a, b;\n"},
     Row{"tipo D es archivo de Persona\ninicio\nfin\n", "Error: 11, Linea=0, El tipo de datos Persona no ha sido definido"},
     Row{"registro\nentero a\nfin registro\ninicio\nfin\n", "Error: 2, Linea=1, Se esperaba un identificador"},
     Row{"tipo 5 es entero\ninicio\nfin\n", "Error: 2, Linea=0, Se esperaba un identificador"},
