@@ -177,22 +177,25 @@ void AdaBackend::planAliasing() {
         // What each argument may stand for, and the arguments that may stand for
         // each variable: the other arguments an argument may share storage with
         // are among those of its variables, never all of the call's.
+        // Those of value arreglos and registros apart: they are copied, the
+        // others make a var parameter shared.
+        auto isCopyable = [&](size_t j) {
+            const ParamEntry& other = callee.params[j];
+            TypeDescriptor otherType = resolved(other.type);
+            return !other.byReference && (otherType.kind == TY_ARREGLO || otherType.kind == TY_REGISTRO);
+        };
         std::vector<Objects> reached(count);
-        std::map<const VariableSymbol*, std::vector<size_t>> reaching;
+        std::map<const VariableSymbol*, std::vector<size_t>> sharing, copying;
         for (size_t i = 0; i < count; ++i) {
             if (call.args[i].root == nullptr) continue;
             reached[i] = objects(call.args[i]);
+            auto& reaching = isCopyable(i) ? copying : sharing;
             for (const VariableSymbol* var : reached[i]) reaching[var].push_back(i);
         }
         auto calleeReaches = [&](const Objects& vars, bool (SubprogramSymbol::*test)(const VariableSymbol*) const) {
             for (const VariableSymbol* var : vars)
                 if ((callee.*test)(var)) return true;
             return false;
-        };
-        auto isCopyable = [&](size_t j) {
-            const ParamEntry& other = callee.params[j];
-            TypeDescriptor otherType = resolved(other.type);
-            return !other.byReference && (otherType.kind == TY_ARREGLO || otherType.kind == TY_REGISTRO);
         };
         std::vector<size_t> seen(count, SIZE_MAX);
         for (size_t i = 0; i < count; ++i) {
@@ -215,18 +218,25 @@ void AdaBackend::planAliasing() {
                 if (isPassedAlike(type)) byReference.insert(formal);
             };
             if (!shared() && calleeReaches(reached[i], &SubprogramSymbol::namesProgramVariable)) share();
-            for (const VariableSymbol* var : reached[i])
-                for (size_t j : reaching[var]) {
+            // Another var parameter of the same storage, or a value read from
+            // it (GNAT accepts a number read beside a var parameter of the
+            // same variable only through an aliased view).
+            for (const VariableSymbol* var : reached[i]) {
+                if (shared()) break;
+                for (size_t j : sharing[var]) {
                     if (j == i || seen[j] == i) continue;
                     seen[j] = i;
-                    bool copyable = isCopyable(j);
-                    if (copyable ? copied.count({&callee, j}) != 0 : shared()) continue;
-                    if (!overlap(arg, call.args[j])) continue;
-                    // Another var parameter of the same storage, or a value read from
-                    // it (GNAT accepts a number read beside a var parameter of the
-                    // same variable only through an aliased view).
-                    if (copyable) copied.insert({&callee, j});
-                    else share();
+                    if (overlap(arg, call.args[j])) {
+                        share();
+                        break;
+                    }
+                }
+            }
+            for (const VariableSymbol* var : reached[i])
+                for (size_t j : copying[var]) {
+                    if (seen[j] == i || copied.count({&callee, j})) continue;
+                    seen[j] = i;
+                    if (overlap(arg, call.args[j])) copied.insert({&callee, j});
                 }
         }
     }
