@@ -28,12 +28,6 @@ constexpr char kMarker = '\x01';
 
 using Objects = std::set<const VariableSymbol*>;
 
-bool intersects(const Objects& a, const Objects& b) {
-    for (const VariableSymbol* var : a)
-        if (b.count(var)) return true;
-    return false;
-}
-
 // The selectors of a part, one per index group or field: "[1,?]", ".campo".
 std::vector<std::string> selectors(const std::string& part) {
     std::vector<std::string> result;
@@ -150,9 +144,13 @@ void AdaBackend::planAliasing() {
         }
         return result;
     };
+    // A caller is read after its callees, so the calls are taken from the last
+    // one back: what a caller's parameter stands for is known before its calls
+    // give it on, and one round settles all but recursive calls.
     for (bool changed = true; changed;) {
         changed = false;
-        for (const CallUse& call : calls_)
+        for (auto call_ = calls_.rbegin(); call_ != calls_.rend(); ++call_) {
+            const CallUse& call = *call_;
             for (size_t i = 0; i < call.args.size(); ++i) {
                 if (call.args[i].root == nullptr || !call.callee->params[i].byReference) continue;
                 Objects reached = objects(call.args[i]);
@@ -161,48 +159,85 @@ void AdaBackend::planAliasing() {
                 bound.insert(reached.begin(), reached.end());
                 changed |= bound.size() != before;
             }
+        }
     }
 
     // A var parameter given on needs no more than its own calls decide: the
     // aliased view of any variable is legal, and what it may stand for is in
     // mayBind.
     std::set<Formal> byReference, copied;
+    // Two arguments that may stand for one variable share storage unless they
+    // are two parts of one variable that cannot overlap.
     auto overlap = [&](const ArgumentUse& a, const ArgumentUse& b) {
-        if (!intersects(objects(a), objects(b))) return false;
         return a.root != b.root || partsOverlap(a.part, b.part);
     };
     for (const CallUse& call : calls_) {
         const SubprogramSymbol& callee = *call.callee;
-        const Objects named(callee.programVariablesNamed.begin(), callee.programVariablesNamed.end());
-        const Objects written(callee.programVariablesWritten.begin(), callee.programVariablesWritten.end());
-        for (size_t i = 0; i < call.args.size(); ++i) {
+        const size_t count = call.args.size();
+        // What each argument may stand for, and the arguments that may stand for
+        // each variable: the other arguments an argument may share storage with
+        // are among those of its variables, never all of the call's.
+        // Those of value arreglos and registros apart: they are copied, the
+        // others make a var parameter shared.
+        auto isCopyable = [&](size_t j) {
+            const ParamEntry& other = callee.params[j];
+            TypeDescriptor otherType = resolved(other.type);
+            return !other.byReference && (otherType.kind == TY_ARREGLO || otherType.kind == TY_REGISTRO);
+        };
+        std::vector<Objects> reached(count);
+        std::map<const VariableSymbol*, std::vector<size_t>> sharing, copying;
+        for (size_t i = 0; i < count; ++i) {
+            if (call.args[i].root == nullptr) continue;
+            reached[i] = objects(call.args[i]);
+            auto& reaching = isCopyable(i) ? copying : sharing;
+            for (const VariableSymbol* var : reached[i]) reaching[var].push_back(i);
+        }
+        auto calleeReaches = [&](const Objects& vars, bool (SubprogramSymbol::*test)(const VariableSymbol*) const) {
+            for (const VariableSymbol* var : vars)
+                if ((callee.*test)(var)) return true;
+            return false;
+        };
+        std::vector<size_t> seen(count, SIZE_MAX);
+        for (size_t i = 0; i < count; ++i) {
             const ArgumentUse& arg = call.args[i];
             const ParamEntry& param = callee.params[i];
             if (arg.root == nullptr) continue;
             TypeDescriptor type = resolved(param.type);
             if (!param.byReference) {
                 // A value arreglo or registro the subprogram changes by its name.
-                if ((type.kind == TY_ARREGLO || type.kind == TY_REGISTRO) && intersects(objects(arg), written))
+                if ((type.kind == TY_ARREGLO || type.kind == TY_REGISTRO) &&
+                    calleeReaches(reached[i], &SubprogramSymbol::writesProgramVariable))
                     copied.insert({&callee, i});
                 continue;
             }
+            // Only a parameter passed alike can be shared; once it is, only the
+            // value arreglos and registros that overlap it are still to be found.
+            const Formal formal{&callee, i};
+            auto shared = [&] { return !isPassedAlike(type) || byReference.count(formal) != 0; };
             auto share = [&] {
-                if (isPassedAlike(type)) byReference.insert({&callee, i});
+                if (isPassedAlike(type)) byReference.insert(formal);
             };
-            if (intersects(objects(arg), named)) share();
-            for (size_t j = 0; j < call.args.size(); ++j) {
-                if (j == i || call.args[j].root == nullptr || !overlap(arg, call.args[j])) continue;
-                const ParamEntry& other = callee.params[j];
-                TypeDescriptor otherType = resolved(other.type);
-                if (!other.byReference && (otherType.kind == TY_ARREGLO || otherType.kind == TY_REGISTRO)) {
-                    copied.insert({&callee, j});
-                } else {
-                    // Another var parameter of the same storage, or a value read from
-                    // it (GNAT accepts a number read beside a var parameter of the
-                    // same variable only through an aliased view).
-                    share();
+            if (!shared() && calleeReaches(reached[i], &SubprogramSymbol::namesProgramVariable)) share();
+            // Another var parameter of the same storage, or a value read from
+            // it (GNAT accepts a number read beside a var parameter of the
+            // same variable only through an aliased view).
+            for (const VariableSymbol* var : reached[i]) {
+                if (shared()) break;
+                for (size_t j : sharing[var]) {
+                    if (j == i || seen[j] == i) continue;
+                    seen[j] = i;
+                    if (overlap(arg, call.args[j])) {
+                        share();
+                        break;
+                    }
                 }
             }
+            for (const VariableSymbol* var : reached[i])
+                for (size_t j : copying[var]) {
+                    if (seen[j] == i || copied.count({&callee, j})) continue;
+                    seen[j] = i;
+                    if (overlap(arg, call.args[j])) copied.insert({&callee, j});
+                }
         }
     }
 

@@ -520,7 +520,7 @@ bool Translator::needsOwnCopy(const ExprResult& arg, const ParamEntry& param, co
     if (param.byReference || !arg.isVariable || sub.isBuiltin) return false;
     if (call != nullptr && mayShareWithVarArgument(arg, sub, *call)) return true;
     // A var parameter given on may stand for a program variable the callee changes.
-    if (isVarParameter(arg.variable) && !sub.programVariablesWritten.empty()) return true;
+    if (isVarParameter(arg.variable) && sub.writesSomeProgramVariable()) return true;
     return !sub.complete || param.written || sub.writesProgramVariable(arg.variable);
 }
 

@@ -81,6 +81,7 @@ std::string messageTemplate(int code) {
     case ERR_BAD_CHAR_LITERAL: return "Un literal de caracter debe tener exactamente un caracter";
     case ERR_NESTING_TOO_DEEP: return "Anidamiento demasiado profundo";
     case ERR_UNMAPPABLE_CHARACTER: return "Caracter no admitido: no existe en la pagina de codigos 1252";
+    case ERR_SOURCE_TOO_LARGE: return "Archivo fuente demasiado grande: mas de 64 MB";
     case ERR_VARIABLE_CHANGED_AND_USED:
         return "La variable %s se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia";
     case ERR_STORAGE_TOO_LARGE: return "La declaraci\xf3n de %s pasa del l\xedmite de 1073741824 bytes de datos";

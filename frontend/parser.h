@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "frontend/backend.h"
@@ -94,10 +96,11 @@ private:
     std::string translateEscribir(int depth);
     std::string translateLlamar(int depth);
     VarRef readFileVariable();
-    VarRef readTargetVariable(bool written = true);
+    VarRef readTargetVariable(bool written = true, bool inStatement = true);
     void noteWritten(const VariableSymbol* var);
     void noteCall(const SubprogramSymbol& sub);
-    void noteNamed(const VariableSymbol* var);
+    // `inStatement` false: the name does not count among the statement's uses.
+    void noteNamed(const VariableSymbol* var, bool inStatement = true);
     void noteChangedByFunction(const std::vector<const VariableSymbol*>& changed, size_t callStart);
     void noteEffect();
 
@@ -109,7 +112,7 @@ private:
     ExprResult parsePrimary();
     ExprResult parseFunctionCall(const std::string& name);
     VarRef parseVariableRef(const std::string& name);
-    VarRef parseVariableRef(const VariableSymbol& var);
+    VarRef parseVariableRef(const VariableSymbol& var, bool inStatement = true);
     void parseIndexGroup(VarRef& ref, const std::string& nameForError);
     void parseFieldSelector(VarRef& ref);
     const VariableSymbol* findVisibleVariable(const std::string& name) const;
@@ -138,8 +141,9 @@ private:
     // called in it changes through a var parameter. A variable may not be both:
     // the two builds would read it before or after the call (error 106).
     struct StatementUses {
-        std::vector<const VariableSymbol*> named;
-        std::vector<const VariableSymbol*> changedByFunction;
+        std::unordered_map<const VariableSymbol*, size_t> firstNamed;  // where each was first named
+        size_t namedCount = 0;
+        std::unordered_set<const VariableSymbol*> changedByFunction;
     };
     StatementUses uses_;
 };

@@ -284,7 +284,7 @@ CallArguments Parser::parseArguments(const SubprogramSymbol& sub) {
     // The variables given to a funcion's var parameters, and where the names of
     // its arguments start among those of the statement.
     std::vector<const VariableSymbol*> changed;
-    const size_t callStart = uses_.named.size();
+    const size_t callStart = uses_.namedCount;
     if (startsArgument(token_)) {
         for (;;) {
             ExprResult arg = parseExpression();
@@ -318,10 +318,11 @@ CallArguments Parser::parseArguments(const SubprogramSymbol& sub) {
 
 // A variable the statement being read names; error 106 if a funcion called in
 // it changes the variable through a var parameter.
-void Parser::noteNamed(const VariableSymbol* var) {
-    for (const VariableSymbol* changed : uses_.changedByFunction)
-        if (changed == var) error(ERR_VARIABLE_CHANGED_AND_USED, var->name);
-    uses_.named.push_back(var);
+void Parser::noteNamed(const VariableSymbol* var, bool inStatement) {
+    if (inStatement) {
+        if (uses_.changedByFunction.count(var)) error(ERR_VARIABLE_CHANGED_AND_USED, var->name);
+        uses_.firstNamed.emplace(var, uses_.namedCount++);
+    }
     if (currentSubprogram_ != nullptr && var->level == 0) currentSubprogram_->noteNamed(var);
 }
 
@@ -332,10 +333,11 @@ void Parser::noteNamed(const VariableSymbol* var) {
 // name it: f(x, x + 1). A later name of it is refused by noteNamed.
 void Parser::noteChangedByFunction(const std::vector<const VariableSymbol*>& changed, size_t callStart) {
     for (const VariableSymbol* var : changed) {
-        auto before = uses_.named.begin() + static_cast<std::ptrdiff_t>(callStart);
-        if (std::find(uses_.named.begin(), before, var) != before) error(ERR_VARIABLE_CHANGED_AND_USED, var->name);
+        auto first = uses_.firstNamed.find(var);
+        if (first != uses_.firstNamed.end() && first->second < callStart)
+            error(ERR_VARIABLE_CHANGED_AND_USED, var->name);
     }
-    uses_.changedByFunction.insert(uses_.changedByFunction.end(), changed.begin(), changed.end());
+    uses_.changedByFunction.insert(changed.begin(), changed.end());
 }
 
 // A variable the statement being read changes: a parameter of the subprogram
@@ -344,14 +346,13 @@ void Parser::noteWritten(const VariableSymbol* var) {
     if (var == nullptr || currentSubprogram_ == nullptr) return;
     if (var->level == 0) {
         noteEffect();
-        if (!currentSubprogram_->writesProgramVariable(var)) currentSubprogram_->programVariablesWritten.push_back(var);
+        currentSubprogram_->noteWritten(var);
         return;
     }
-    for (ParamEntry& param : currentSubprogram_->params) {
-        if (lowerAscii(param.name) != lowerAscii(var->name)) continue;
-        param.written = true;
-        if (param.byReference) noteEffect();
-    }
+    if (var->parameter < 0) return;
+    ParamEntry& param = currentSubprogram_->params[static_cast<size_t>(var->parameter)];
+    param.written = true;
+    if (param.byReference) noteEffect();
 }
 
 // The subprogram being read does something a call of it shows besides its result.
@@ -363,8 +364,7 @@ void Parser::noteEffect() {
 void Parser::noteCall(const SubprogramSymbol& sub) {
     if (currentSubprogram_ == nullptr || &sub == currentSubprogram_) return;
     if (sub.hasEffects) noteEffect();
-    for (const VariableSymbol* var : sub.programVariablesWritten) noteWritten(var);
-    for (const VariableSymbol* var : sub.programVariablesNamed) currentSubprogram_->noteNamed(var);
+    currentSubprogram_->noteCallee(sub);
 }
 
 // The optional argument list of llamar.
@@ -394,8 +394,8 @@ VarRef Parser::parseVariableRef(const std::string& name) {
     return parseVariableRef(*var);
 }
 
-VarRef Parser::parseVariableRef(const VariableSymbol& var) {
-    noteNamed(&var);
+VarRef Parser::parseVariableRef(const VariableSymbol& var, bool inStatement) {
+    noteNamed(&var, inStatement);
     VarRef ref{var.targetName, definition(var.type), var.name, std::string()};
     while (token_ == TK_LBRACKET) parseIndexGroup(ref, var.name);
     while (token_ == TK_DOT) {

@@ -76,23 +76,21 @@ std::string Parser::translateStatementOfKind(int depth) {
 
 // The name of a statement's variable, then its selectors; `written`: the
 // statement changes it.
-VarRef Parser::readTargetVariable(bool written) {
+VarRef Parser::readTargetVariable(bool written, bool inStatement) {
     expect(TK_IDENT, 2);
     std::string name = scanner_.lexeme;
     next();
     const VariableSymbol* var = findVisibleVariable(name);
     if (var == nullptr) error(22, name);
     if (written) noteWritten(var);
-    return parseVariableRef(*var);
+    return parseVariableRef(*var, inStatement);
 }
 
 // assignment -> varref "<-" expression
 std::string Parser::translateAssignment(int depth) {
     // The assigned variable itself is written after the value is computed, in
     // both builds: a funcion in the value may change it (x <- f(x)).
-    const size_t targetAt = uses_.named.size();
-    VarRef target = readTargetVariable();
-    uses_.named.erase(uses_.named.begin() + static_cast<std::ptrdiff_t>(targetAt));
+    VarRef target = readTargetVariable(true, false);
     expect(TK_ASSIGN, 34);
     next();
     ExprResult value = parseExpression();

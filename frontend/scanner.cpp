@@ -176,6 +176,8 @@ int Scanner::nextToken() {
 
 void Scanner::reportUnmappable() const { reportError(ERR_UNMAPPABLE_CHARACTER, line); }
 
+void Scanner::reportTooLarge() const { reportError(ERR_SOURCE_TOO_LARGE, line); }
+
 void Scanner::skipBlockComment() {
     for (;;) {
         int c = readChar();

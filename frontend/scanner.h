@@ -64,9 +64,11 @@ private:
     int readChar() {
         int c = reader_.readChar();
         if (c == platform::SourceReader::kUnmappable) reportUnmappable();
+        if (c == platform::SourceReader::kTooLarge) reportTooLarge();
         return c;
     }
     [[noreturn]] void reportUnmappable() const;
+    [[noreturn]] void reportTooLarge() const;
     void unreadChar(int c) { reader_.unreadChar(c); }
     int scanWord();  // the first character is already in lexeme
     int scanNumber();

@@ -6,17 +6,53 @@
 
 namespace frontend {
 
-bool SubprogramSymbol::writesProgramVariable(const VariableSymbol* var) const {
-    return std::find(programVariablesWritten.begin(), programVariablesWritten.end(), var) !=
-           programVariablesWritten.end();
+void SubprogramSymbol::Reach::add(const VariableSymbol* var) {
+    if (!here.insert(var).second) return;
+    low = std::min(low, var->serial);
+    high = std::max(high, var->serial);
 }
 
-bool SubprogramSymbol::namesProgramVariable(const VariableSymbol* var) const {
-    return std::find(programVariablesNamed.begin(), programVariablesNamed.end(), var) != programVariablesNamed.end();
+void SubprogramSymbol::Reach::widen(const Reach& other) {
+    low = std::min(low, other.low);
+    high = std::max(high, other.high);
 }
 
-void SubprogramSymbol::noteNamed(const VariableSymbol* var) {
-    if (!namesProgramVariable(var)) programVariablesNamed.push_back(var);
+bool SubprogramSymbol::Reach::inRange(const VariableSymbol* var) const {
+    return var->serial >= low && var->serial <= high;
+}
+
+void SubprogramSymbol::noteWritten(const VariableSymbol* var) {
+    written_.add(var);
+    writesSome_ = true;
+}
+
+void SubprogramSymbol::noteCallee(const SubprogramSymbol& callee) {
+    if (&callee == this || !calleeIndex_.insert(&callee).second) return;
+    callees_.push_back(&callee);
+    named_.widen(callee.named_);
+    written_.widen(callee.written_);
+    writesSome_ |= callee.writesSome_;
+}
+
+// A walk over the callees, each met once, skipping those whose range leaves
+// the variable out.
+bool SubprogramSymbol::reaches(const VariableSymbol* var, Reach SubprogramSymbol::*which) const {
+    if (var == nullptr || !(this->*which).inRange(var)) return false;
+    static thread_local unsigned walks = 0;
+    const unsigned walk = ++walks;
+    std::vector<const SubprogramSymbol*> pending{this};
+    visit_ = walk;
+    while (!pending.empty()) {
+        const SubprogramSymbol* sub = pending.back();
+        pending.pop_back();
+        if ((sub->*which).here.count(var)) return true;
+        for (const SubprogramSymbol* callee : sub->callees_) {
+            if (callee->visit_ == walk || !(callee->*which).inRange(var)) continue;
+            callee->visit_ = walk;
+            pending.push_back(callee);
+        }
+    }
+    return false;
 }
 
 unsigned hashName(const std::string& name) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "frontend/scanner.h"
@@ -29,6 +30,7 @@ struct Symbol {
     virtual ~Symbol() = default;
     virtual int kind() const { return SYM_BASE; }
     std::string name;  // as spelled at the declaration
+    std::uint32_t serial = 0;  // its place in the order of creation
 };
 
 struct FieldEntry {
@@ -68,6 +70,7 @@ struct VariableSymbol : Symbol {
     int level = 0;  // first, beside the name, which a lookup reads with it
     std::string targetName;
     TypeDescriptor type;
+    int parameter = -1;  // a parameter's place among those of its subprogram
 };
 
 struct ParamEntry {
@@ -86,21 +89,43 @@ struct SubprogramSymbol : Symbol {
     std::vector<ParamEntry> params;
     std::unique_ptr<TypeDescriptor> resultType;  // none for a procedimiento
     // What a call may change besides its var arguments, known once the body is read:
-    // the program variables it writes, itself or through the subprograms it calls.
+    // the program variables it writes, and those it names to read or to write,
+    // itself or through the subprograms it calls.
     bool complete = false;
-    std::vector<const VariableSymbol*> programVariablesWritten;
-    bool writesProgramVariable(const VariableSymbol* var) const;
-    // The program variables it names, to read or to write, itself or through
-    // the subprograms it calls.
-    std::vector<const VariableSymbol*> programVariablesNamed;
-    bool namesProgramVariable(const VariableSymbol* var) const;
-    void noteNamed(const VariableSymbol* var);
+    bool writesProgramVariable(const VariableSymbol* var) const { return reaches(var, &SubprogramSymbol::written_); }
+    bool writesSomeProgramVariable() const { return writesSome_; }
+    bool namesProgramVariable(const VariableSymbol* var) const { return reaches(var, &SubprogramSymbol::named_); }
+    // What its body does with the program variables; a call adds the callee's.
+    void noteNamed(const VariableSymbol* var) { named_.add(var); }
+    void noteWritten(const VariableSymbol* var);
+    void noteCallee(const SubprogramSymbol& callee);
     // A call does more than give its result: it reads or writes the console or a
     // file, changes a program variable or a var argument, or draws a random
     // number, itself or through the subprograms it calls.
     bool hasEffects = false;
     // Taken as true for a call made while the body is being read.
     bool callHasEffects() const { return hasEffects || (!isBuiltin && !complete); }
+
+private:
+    // The program variables the body itself names or writes, with the range of
+    // the serials of those it reaches through its callees too: a question about
+    // a variable outside the range is answered at once. The reach through the
+    // callees is walked when asked, never copied into each caller, so a chain of
+    // calls costs its length, not its square.
+    struct Reach {
+        std::unordered_set<const VariableSymbol*> here;
+        std::uint32_t low = UINT32_MAX, high = 0;
+        void add(const VariableSymbol* var);
+        void widen(const Reach& other);
+        bool inRange(const VariableSymbol* var) const;
+    };
+    bool reaches(const VariableSymbol* var, Reach SubprogramSymbol::*which) const;
+
+    Reach named_, written_;
+    bool writesSome_ = false;
+    std::vector<const SubprogramSymbol*> callees_;  // each once
+    std::unordered_set<const SubprogramSymbol*> calleeIndex_;
+    mutable unsigned visit_ = 0;  // the walk that last met it
 };
 
 // The bucket of a name: the classic shift-and-fold hash, modulo 211.
@@ -114,6 +139,7 @@ public:
     T* create(std::string name) {
         auto symbol = std::make_unique<T>(std::move(name));
         T* raw = symbol.get();
+        raw->serial = static_cast<std::uint32_t>(owned_.size());
         owned_.push_back(std::move(symbol));
         return raw;
     }

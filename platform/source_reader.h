@@ -7,7 +7,9 @@
 // detectEncoding) is decoded as it is loaded, so that "ñ" is one character here
 // as in the generated program; a character the code page cannot hold is read as
 // kUnmappable. The whole file is loaded at the first read, since whether it is
-// UTF-8 is known only once every byte has been seen.
+// UTF-8 is known only once every byte has been seen. A file longer than
+// kMaxBytes (a device that never ends, such as /dev/zero) is not loaded: every
+// read gives kTooLarge.
 
 #include <cstdio>
 #include <string>
@@ -21,12 +23,16 @@ class SourceReader {
 public:
     static constexpr int kEnd = -1;
     static constexpr int kUnmappable = -3;
+    static constexpr int kTooLarge = -4;
+    // Three times the largest program the benchmark generates (1,000,000 lines).
+    static constexpr size_t kMaxBytes = size_t{64} << 20;
 
     explicit SourceReader(std::FILE* file = nullptr) : file_(file) {}
     void bind(std::FILE* file) {
         file_ = file;
         pos_ = len_ = 0;
         loaded_ = false;
+        tooLarge_ = false;
         pushed_ = kNone;
         unmappable_.clear();
         encoding_ = SourceEncoding::Ascii;
@@ -76,6 +82,7 @@ private:
 
     int rawChar() {
         load();
+        if (tooLarge_) return kTooLarge;
         if (pos_ == len_) return kEnd;
         int c = static_cast<unsigned char>(buffer_[pos_++]);
         if (c == static_cast<unsigned char>(kPlaceholder) && isUnmappable(pos_ - 1)) return kUnmappable;
@@ -91,6 +98,7 @@ private:
     std::vector<char> buffer_;
     size_t pos_ = 0, len_ = 0;
     bool loaded_ = false;
+    bool tooLarge_ = false;
     int pushed_ = kNone;
     SourceEncoding encoding_ = SourceEncoding::Ascii;
     std::vector<size_t> unmappable_;  // offsets of kUnmappable characters, ascending

@@ -219,6 +219,38 @@ TEST(Files, PseudoexeTemporariesNeverTakeTheUsersFiles) {
     for (const std::string& name : users) EXPECT_EQ(readFile(dir / name), "del usuario") << name;
 }
 
+// A source that never ends (a link to /dev/zero) or is longer than 64 MB stops
+// every tool at once with the same line, and pseudoexe leaves no temporary
+// file; a file of exactly 64 MB is read (its zero bytes are its first error), and
+// the bytes after a Ctrl+Z are never read at all.
+TEST(Files, ASourceTooLargeIsRefusedBeforeItIsRead) {
+    const std::string tooLarge = "Error: 108, Linea=0, Archivo fuente demasiado grande: mas de 64 MB";
+    const off_t limit = off_t{64} << 20;
+    TempDir dir;
+    ASSERT_EQ(symlink("/dev/zero", (dir / "cero.txt").c_str()), 0);
+    auto sparse = [&](const char* name, const std::string& start, off_t size) {
+        writeFile(dir / name, start);
+        ASSERT_EQ(truncate((dir / name).c_str(), size), 0);
+    };
+    sparse("grande.txt", kHello, limit + 1);
+    sparse("justo.txt", "", limit);
+    // A program, Ctrl+Z, and then more than the limit.
+    sparse("cortado.txt", kHello + "\x1a", limit * 2);
+    for (const Tool& tool : allTools()) {
+        for (const char* name : {"cero.txt", "grande.txt"}) {
+            hostile::Run r = runTool(tool, dir.path(), {name});
+            EXPECT_EQ(r.exitStatus, 1) << tool.name << " " << name << ": " << hostile::describe(r);
+            EXPECT_EQ(r.out, tooLarge) << tool.name << " " << name;
+        }
+        hostile::Run atLimit = runTool(tool, dir.path(), {"justo.txt"});
+        EXPECT_EQ(atLimit.exitStatus, 1) << tool.name;
+        EXPECT_EQ(atLimit.out.find("Error: 108"), std::string::npos) << tool.name << ": " << atLimit.out;
+        hostile::Run cut = runTool(tool, dir.path(), {"cortado.txt"});
+        EXPECT_EQ(cut.exitStatus, 0) << tool.name << ": " << hostile::describe(cut);
+        EXPECT_TRUE(temporaries(dir.path()).empty()) << tool.name;
+    }
+}
+
 // Every byte but '/' and the zero byte may stand in a file name. Two names hold
 // them all (a name has room for 255 bytes); the others are the ones most likely
 // to be taken for something else: an option, a response file, a format, a line end.
