@@ -77,13 +77,13 @@ TEST_F(Prelude, TakenOnlyWhenTheSourceBeginsWithItAndItIsCurrent) {
 
 #ifdef KIT_PRELUDE
 
-// The C++ text pseudoexe compiles for `source`.
-std::string generated(const std::string& source) {
+// The C++ text pseudoexe compiles for `source` (with `line`, the line that names its encoding).
+std::string generated(const std::string& source, cpp::EncodingLine line = cpp::EncodingLine::Omitted) {
     std::FILE* in = fmemopen(const_cast<char*>(source.data()), source.size(), "rb");
     char* text = nullptr;
     size_t size = 0;
     std::FILE* out = open_memstream(&text, &size);
-    cpp::translateProgramFile(in, out, cpp::ProgramHead::WithoutTimeInclude);
+    cpp::translateProgramFile(in, out, cpp::ProgramHead::WithoutTimeInclude, cpp::Checks::None, line);
     std::fclose(in);
     std::fclose(out);
     std::string result(text, size);
@@ -109,20 +109,29 @@ TEST_F(Prelude, TheBuiltKitsPreludeIsTakenByBcc32AndByTheCompiler) {
     // A UTF-8 text with letters beyond ASCII has its own execution character
     // set, and with it its own compiled prelude; code page 1252 text compiles as
     // ASCII text does.
+    // The line that names the encoding comes before the prelude's text, and
+    // decides over the bytes.
     struct Case {
         const char* what;
         std::string program;
         const char* compiled;
+        cpp::EncodingLine line = cpp::EncodingLine::Omitted;
     };
     const Case cases[] = {
         {"ASCII", kProgram, "prelude.h.gch"},
         {"UTF-8", "inicio\n   escriba \"a\xC3\xB1o \xE2\x82\xAC\"\nfin\n", "prelude1252.h.gch"},
         {"UTF-8 with a byte-order mark", "\xEF\xBB\xBFinicio\n   escriba \"a\xC3\xB1o\"\nfin\n", "prelude1252.h.gch"},
         {"code page 1252", "inicio\n   escriba \"a\xF1o \x80\x81\"\nfin\n", "prelude.h.gch"},
+        {"ASCII, named", kProgram, "prelude.h.gch", cpp::EncodingLine::Written},
+        {"UTF-8, named", "inicio\n   escriba \"a\xC3\xB1o\"\nfin\n", "prelude1252.h.gch", cpp::EncodingLine::Written},
+        {"UTF-8 with a byte-order mark, named", "\xEF\xBB\xBFinicio\n   escriba \"\xC3\xB1\"\nfin\n",
+         "prelude1252.h.gch", cpp::EncodingLine::Written},
+        {"code page 1252 that looks like UTF-8 once the comment is gone, named",
+         "inicio\n   // \xE9\n   escriba \"\xC3\xB1\"\nfin\n", "prelude.h.gch", cpp::EncodingLine::Written},
     };
     for (const Case& c : cases) {
         const std::string source = dir + "/programa.cpp";
-        writeFile(source, generated(c.program));
+        writeFile(source, generated(c.program, c.line));
         ASSERT_NE(readFile(source).find(readFile(kKit + "prelude.h")), std::string::npos) << c.what;
         std::vector<std::string> options = kit::preludeOptions(kKit, source);
         ASSERT_FALSE(options.empty()) << c.what;
