@@ -151,21 +151,28 @@ TEST_F(Prelude, TheBuiltKitsPreludeIsTakenByBcc32AndByTheCompiler) {
 
 TEST_F(Prelude, WithoutItOrRefusedByTheCompilerTheProgramIsTheSame) {
     // Copies of the kit: one whose prelude is older than a header, one whose
-    // compiled prelude is current but not one the compiler can read.
-    const std::string stale = dir + "/stale/", refused = dir + "/refused/";
-    for (const std::string& copy : {stale, refused})
+    // compiled prelude is current but not one the compiler can read, and one
+    // whose compiled prelude is current but cut short, which the compiler
+    // fails with.
+    const std::string stale = dir + "/stale/", refused = dir + "/refused/", truncated = dir + "/truncated/";
+    for (const std::string& copy : {stale, refused, truncated})
         ASSERT_EQ(runProgram({"/bin/cp", "-rp", kKit, copy}).status, 0);
     setTime(stale + "include/conio.h", 4000000000);
     writeFile(refused + "prelude.h.gch", "not a precompiled header");
     setTime(refused + "prelude.h.gch", 4000000000);
+    for (const char* compiled : {"prelude.h.gch", "prelude1252.h.gch"}) {
+        writeFile(truncated + compiled, readFile(kKit + compiled).substr(0, 100000));
+        setTime(truncated + compiled, 4000000000);
+    }
 
     const std::string source = dir + "/programa.cpp";
-    writeFile(source, generated(kProgram));
+    writeFile(source, generated(kProgram, cpp::EncodingLine::Written));
     EXPECT_TRUE(kit::preludeOptions(stale, source).empty());
     EXPECT_FALSE(kit::preludeOptions(refused, source).empty());
+    EXPECT_FALSE(kit::preludeOptions(truncated, source).empty());
 
     std::string expected;
-    for (const std::string& kitDir : {kKit, stale, refused}) {
+    for (const std::string& kitDir : {kKit, stale, refused, truncated}) {
         const std::string exe = dir + "/programa.exe";
         auto built = runProgram({kitDir + "bcc32.exe", "-e" + exe, source});
         ASSERT_EQ(built.status, 0) << kitDir << "\n" << built.output;
@@ -179,6 +186,27 @@ TEST_F(Prelude, WithoutItOrRefusedByTheCompilerTheProgramIsTheSame) {
         std::remove(exe.c_str());
     }
     EXPECT_EQ(expected, "1: 1.5000000000 ab\n2: 2.2500000000 ab\n3: 3.3750000000 ab\n");
+
+    // A program the compiler refuses is refused with its own messages, once,
+    // whichever prelude the kit holds; a UTF-8 program has a prelude of its own.
+    const std::string wrong = dir + "/mal.cpp";
+    writeFile(wrong, generated("inicio\n   escriba \"\xC3\xB1\"\nfin\n", cpp::EncodingLine::Written) +
+                         "int roto() { return no_declarado; }\n");
+    const std::string utf8 = dir + "/utf8.cpp";
+    writeFile(utf8, generated("inicio\n   escriba \"\xC3\xB1\"\nfin\n", cpp::EncodingLine::Written));
+    for (const std::string& kitDir : {kKit, truncated}) {
+        auto refusedBuild = runProgram({kitDir + "bcc32.exe", "-e" + dir + "/mal.exe", wrong});
+        EXPECT_EQ(refusedBuild.status, 1) << kitDir;
+        size_t first = refusedBuild.output.find("no_declarado");
+        ASSERT_NE(first, std::string::npos) << kitDir << "\n" << refusedBuild.output;
+        EXPECT_EQ(refusedBuild.output.find("precompiled"), std::string::npos) << kitDir << "\n" << refusedBuild.output;
+        EXPECT_EQ(refusedBuild.output.find("error", refusedBuild.output.find("error") + 1), std::string::npos)
+            << kitDir << "\n" << refusedBuild.output;
+        auto built = runProgram({kitDir + "bcc32.exe", "-e" + dir + "/utf8.exe", utf8});
+        ASSERT_EQ(built.status, 0) << kitDir << "\n" << built.output;
+        EXPECT_EQ(built.output, "") << kitDir;
+        EXPECT_EQ(runProgram({"/usr/bin/env", "LC_ALL=C", dir + "/utf8.exe"}).output, "\xF1") << kitDir;
+    }
 }
 
 #endif
