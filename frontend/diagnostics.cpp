@@ -80,6 +80,7 @@ std::string messageTemplate(int code) {
     case ERR_UNMAPPABLE_CHARACTER: return "Caracter no admitido: no existe en la pagina de codigos 1252";
     case ERR_VARIABLE_CHANGED_AND_USED:
         return "La variable %s se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia";
+    case ERR_NUMBER_NOT_ACCEPTED: return "Numero no admitido: %s, %s";
     default: return "";
     }
 }

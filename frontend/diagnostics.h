@@ -21,6 +21,7 @@ enum ExtraError : int {
     ERR_NESTING_TOO_DEEP = 103,
     ERR_UNMAPPABLE_CHARACTER = 104,  // a UTF-8 source holds a character code page 1252 has not
     ERR_VARIABLE_CHANGED_AND_USED = 106,  // a variable a funcion changes through a var parameter, named again where the order is open
+    ERR_NUMBER_NOT_ACCEPTED = 108,  // a number literal beyond its type, or with an exponent without digits
 };
 
 // The message template of any error code (code page 1252).
