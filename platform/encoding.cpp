@@ -79,11 +79,15 @@ bool encodingNamed(const char* text, size_t size, SourceEncoding& encoding, size
     const bool mark = beginsWithByteOrderMark(text, size);
     const size_t start = mark ? 3 : 0;
     const std::string head(text + std::min(start, size), text + std::min(start + 32, size));
-    for (const char* name : {kCp1252Name, kUtf8Name}) {
-        const std::string line = std::string(kEncodingLineStart) + name + "\n";
+    const SourceEncoding utf8 = mark ? SourceEncoding::Utf8WithBom : SourceEncoding::Utf8;
+    const struct {
+        const char* name;
+        SourceEncoding encoding;
+    } named[] = {{kCp1252Name, SourceEncoding::Cp1252}, {kUtf8Name, utf8}};
+    for (const auto& candidate : named) {
+        const std::string line = std::string(kEncodingLineStart) + candidate.name + "\n";
         if (head.compare(0, line.size(), line) != 0) continue;
-        encoding = name == kUtf8Name ? (mark ? SourceEncoding::Utf8WithBom : SourceEncoding::Utf8)
-                                     : SourceEncoding::Cp1252;
+        encoding = candidate.encoding;
         lineSize = line.size();
         return true;
     }
