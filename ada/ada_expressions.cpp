@@ -6,7 +6,11 @@
 // never regroups: "**" takes primaries, "not" a primary, a relation's operands
 // are simple expressions, and "and"/"or" results are always enclosed.
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "ada/ada_backend.h"
+#include "frontend/literals.h"
 #include "frontend/parser.h"
 
 namespace ada {
@@ -111,11 +115,26 @@ std::string AdaBackend::asInteger(const ExprResult& value) const {
 
 // Literals: texts and characters stay bare until a rule quotes them; a real
 // written "3." gets the digit Ada requires after the point.
+// A number as the source writes it, while it is short enough for GNAT to
+// read at once; a long one (GNAT computes a literal exactly, and takes minutes
+// over "0e99999999999999999" or thousands of decimals) as its plain value.
 std::string AdaBackend::literalText(int token, const std::string& lexeme) {
+    const size_t exponent = lexeme.find_first_of("eE");
+    const bool longNumber = lexeme.size() > 40 || (exponent != std::string::npos && lexeme.size() - exponent > 4);
     switch (token) {
     case TK_VERDADERO: return "True";
     case TK_FALSO: return "False";
+    case TK_INT_LIT:
+        return lexeme.size() > 10 || exponent != std::string::npos ? frontend::enteroDigits(lexeme) : lexeme;
     case TK_REAL_LIT: {
+        if (longNumber) {
+            // The double nearest to it, with the 39 digits that write any double up
+            // to the largest real exactly: never above that real when the literal
+            // is not, and both builds round the same number to a real.
+            char text[64];
+            std::snprintf(text, sizeof text, "%.38E", std::strtod(lexeme.c_str(), nullptr));
+            return text;
+        }
         size_t point = lexeme.find('.');
         if (point != std::string::npos && (point + 1 == lexeme.size() || !isDigit(static_cast<unsigned char>(lexeme[point + 1]))))
             return lexeme.substr(0, point + 1) + "0" + lexeme.substr(point + 1);

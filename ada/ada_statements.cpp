@@ -195,7 +195,7 @@ std::string AdaBackend::caseStatement(int depth, const VarRef& selector, const s
         if (ranges[i].first <= ranges[i - 1].second) useCase = false;
     if (!useCase) return caseChain(depth, selector, groups, hasElse, elseBody);
 
-    auto value = [&](const std::string& lexeme) { return isChar ? charLiteral(lexeme) : lexeme; };
+    auto value = [&](const std::string& lexeme) { return isChar ? charLiteral(lexeme) : literalText(TK_INT_LIT, lexeme); };
     const std::string I = ind(depth), I1 = ind(depth + 1), I2 = ind(depth + 2);
     std::string text = I + "case " + selector.text + " is\n";
     for (const CaseGroup& group : groups) {
@@ -218,7 +218,7 @@ std::string AdaBackend::caseChain(int depth, const VarRef& selector, const std::
     auto value = [&](const std::string& lexeme) {
         if (kind == TY_CARACTER) return charLiteral(lexeme);
         if (kind == TY_REAL) return literalText(TK_REAL_LIT, lexeme);
-        return lexeme;
+        return literalText(TK_INT_LIT, lexeme);
     };
     const std::string I = ind(depth);
     std::string text;

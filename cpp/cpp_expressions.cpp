@@ -6,6 +6,7 @@
 // text never regroups in C++: a div (b * c), (a y b) + c, (p y q) = r.
 
 #include "cpp/translator.h"
+#include "frontend/literals.h"
 #include "frontend/parser.h"
 
 #include <algorithm>
@@ -71,18 +72,7 @@ std::string Translator::valueText(const ExprResult& value) {
 
 // An entero literal in plain decimal, as the source means it: 010 is ten (C++
 // would read an octal eight) and 1e2 a hundred (C++ would read a double).
-std::string Translator::decimalText(const std::string& lexeme) {
-    size_t e = lexeme.find_first_of("eE");
-    std::string digits = lexeme.substr(0, e);
-    size_t first = digits.find_first_not_of('0');
-    digits = first == std::string::npos ? "0" : digits.substr(first);
-    if (e != std::string::npos && digits != "0") {
-        // Beyond any entero already: the zeros stop at a width no entero reaches.
-        std::int64_t zeros = std::min<std::int64_t>(leadingInteger(lexeme.substr(e + 1)), 20);
-        digits.append(static_cast<size_t>(zeros), '0');
-    }
-    return digits;
-}
+std::string Translator::decimalText(const std::string& lexeme) { return frontend::enteroDigits(lexeme); }
 
 // A cadena literal's text inside C++ quotes: backslashes and percent signs
 // doubled (emit halves "%%"), and the control characters C++ would not keep

@@ -5,10 +5,13 @@
 
 namespace cpp {
 
-void translateProgramFile(std::FILE* source, std::FILE* out, ProgramHead head, Checks checks) {
+void translateProgramFile(std::FILE* source, std::FILE* out, ProgramHead head, Checks checks,
+                          EncodingLine encodingLine) {
     frontend::Scanner scanner(source);
-    // The C++ file is written in the source's encoding; the compiler is told which.
+    // The C++ file is written in the source's encoding.
     platform::EncodedOutput output(out, scanner.sourceEncoding());
+    if (encodingLine == EncodingLine::Written)
+        std::fputs(platform::encodingLine(scanner.sourceEncoding()).c_str(), output.file());
     Translator backend(output.file(), head, checks);
     frontend::Parser parser(scanner, backend);
     parser.translateProgramFile();

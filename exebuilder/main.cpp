@@ -90,9 +90,10 @@ int main(int argc, char** argv) {
 
     try {
         // The executable checks its indexes, divisions and conversions as it runs,
-        // and names the source line of a failed check (see the kit's checks).
+        // and names the source line of a failed check (see the kit's checks). The
+        // compiler is told the source's encoding.
         cpp::translateProgramFile(files.source, files.output, cpp::ProgramHead::WithoutTimeInclude,
-                                  cpp::Checks::RunTime);
+                                  cpp::Checks::RunTime, cpp::EncodingLine::Written);
     } catch (const frontend::TranslationError& error) {
         files.close();
         removeTemporary(temporaryPath, watched);

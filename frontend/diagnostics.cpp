@@ -84,6 +84,7 @@ std::string messageTemplate(int code) {
     case ERR_SOURCE_TOO_LARGE: return "Archivo fuente demasiado grande: mas de 64 MB";
     case ERR_VARIABLE_CHANGED_AND_USED:
         return "La variable %s se pasa a un par\xe1metro por referencia y se usa otra vez en la misma sentencia";
+    case ERR_NUMBER_NOT_ACCEPTED: return "Numero no admitido: %s, %s";
     case ERR_STORAGE_TOO_LARGE: return "La declaraci\xf3n de %s pasa del l\xedmite de 1073741824 bytes de datos";
     default: return "";
     }

@@ -22,6 +22,7 @@ enum ExtraError : int {
     ERR_UNMAPPABLE_CHARACTER = 104,  // a UTF-8 source holds a character code page 1252 has not
     ERR_VARIABLE_CHANGED_AND_USED = 106,  // a variable a funcion changes through a var parameter, named again where the order is open
     ERR_SOURCE_TOO_LARGE = 108,  // more than platform::SourceReader::kMaxBytes bytes, such as a device that never ends
+    ERR_NUMBER_NOT_ACCEPTED = 109,  // a number literal beyond its type, or with an exponent without digits
     ERR_STORAGE_TOO_LARGE = 110,  // a declaration beyond the storage every build holds (kMaxStorage)
 };
 

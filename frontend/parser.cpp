@@ -1,6 +1,7 @@
 #include "frontend/parser.h"
 
 #include "frontend/builtins.h"
+#include "frontend/literals.h"
 
 namespace frontend {
 
@@ -17,6 +18,11 @@ Parser::NestingGuard::NestingGuard(Parser& p) : parser(p) {
 
 void Parser::skipNewlines() {
     do next(); while (token_ == TK_NEWLINE);
+}
+
+void Parser::checkNumberLiteral() {
+    NumberFault fault = numberFault(token_, scanner_.lexeme);
+    if (fault != NumberFault::None) error(ERR_NUMBER_NOT_ACCEPTED, scanner_.lexeme, numberFaultText(fault));
 }
 
 void Parser::translateProgramFile() {

@@ -51,6 +51,8 @@ private:
     void next() { token_ = scanner_.nextToken(); }
     void skipNewlines();
     void expect(int tok, int errorCode) { if (token_ != tok) error(errorCode); }
+    // The current number literal is one the language's values hold, or error 109.
+    void checkNumberLiteral();
     [[noreturn]] void error(int code) { reportError(code, scanner_.line); }
     [[noreturn]] void error(int code, const std::string& arg) { reportError(code, scanner_.line, arg); }
     [[noreturn]] void error(int code, const std::string& a, const std::string& b) { reportError(code, scanner_.line, a, b); }

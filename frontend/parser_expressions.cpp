@@ -214,8 +214,14 @@ ExprResult Parser::parsePrimary() {
         expect(TK_RPAREN, 16);
         next();
         return result;
-    case TK_INT_LIT: result.type.setSimple(TY_ENTERO, 4); break;
-    case TK_REAL_LIT: result.type.setSimple(TY_REAL, 4); break;
+    case TK_INT_LIT:
+        checkNumberLiteral();
+        result.type.setSimple(TY_ENTERO, 4);
+        break;
+    case TK_REAL_LIT:
+        checkNumberLiteral();
+        result.type.setSimple(TY_REAL, 4);
+        break;
     case TK_CHAR_LIT: result.type.setSimple(TY_CARACTER, 1); break;
     case TK_STRING_LIT:
         result.type.setSimple(TY_CADENA, static_cast<std::int64_t>(scanner_.lexeme.size()) + 1);

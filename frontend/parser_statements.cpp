@@ -160,11 +160,13 @@ CaseLabel Parser::translateCaseLabel(int selectorKind) {
     int literal = selectorKind == TY_ENTERO ? TK_INT_LIT : selectorKind == TY_REAL ? TK_REAL_LIT : TK_CHAR_LIT;
     CaseLabel label;
     expect(literal, 17);
+    if (literal != TK_CHAR_LIT) checkNumberLiteral();
     label.low = scanner_.lexeme;
     next();
     if (token_ == TK_ARROW) {
         next();
         expect(literal, 17);
+        if (literal != TK_CHAR_LIT) checkNumberLiteral();
         label.high = scanner_.lexeme;
         label.isRange = true;
         next();

@@ -83,14 +83,15 @@ std::string kitDirectory() {
 // compiler hands the source's bare name on to its own passes, where "@x.cpp"
 // would be read as a file of options; compiling alone, it hands on the name
 // given here instead.
-std::vector<std::string> compileArguments(const CommandLine& line, const std::string& kit, const std::string& object) {
+std::vector<std::string> compileArguments(const CommandLine& line, const std::string& kit, const std::string& object,
+                                          const std::vector<std::string>& prelude) {
     std::vector<std::string> args = kit::compilerOptions();
     // Warnings would speak of the generated text (a literal holding "??/", a
     // constant that overflows), which the learner neither wrote nor can mend: -w.
     args.insert(args.end(), {"-w", "-I" + kit + "include"});
     for (const std::string& dir : line.includeDirs) args.push_back("-I" + dir);
     for (const std::string& option : kit::charsetOptions(line.source)) args.push_back(option);
-    for (const std::string& option : kit::preludeOptions(kit, line.source)) args.push_back(option);
+    args.insert(args.end(), prelude.begin(), prelude.end());
     args.push_back("-c");
 #ifndef __clang__
     // The name GCC's own passes see. (This program is built by the host compiler,
@@ -118,6 +119,33 @@ bool runCompiler(const std::vector<std::string>& args) {
                                std::string(PSEUDO_HOST_CXX) + "\n");
     }
     return status == 0;
+}
+
+// Compiles the source into `object`, with the precompiled prelude when it fits.
+// Should the compiler fail with it (a prelude damaged or cut short whose date
+// still looks current), its messages are not shown and the source is compiled
+// again from its own text alone: those messages, if any, are the program's.
+bool compileSource(const CommandLine& line, const std::string& kit, const std::string& object,
+                   const std::string& temporaryDirectory) {
+    const std::vector<std::string> prelude = kit::preludeOptions(kit, line.source);
+    if (!prelude.empty()) {
+        std::string messages;
+        int fd, watched;
+        {
+            platform::SignalsHeld held;
+            fd = platform::createFileBeside(temporaryDirectory + "/", messages);
+            watched = fd < 0 ? -1 : platform::removeOnSignal(messages);
+        }
+        if (fd >= 0) {
+            const std::vector<std::string> args = compileArguments(line, kit, object, prelude);
+            const bool compiled = platform::runProgram(args[0], args, fd) == 0;
+            close(fd);
+            std::remove(messages.c_str());
+            platform::forgetOnSignal(watched);
+            if (compiled) return true;
+        }
+    }
+    return runCompiler(compileArguments(line, kit, object, {}));
 }
 
 bool isRegularFile(const std::string& path) {
@@ -168,7 +196,7 @@ int main(int argc, char** argv) {
         close(fd);
         linkedWatched = platform::removeOnSignal(linked);
     }
-    bool built = runCompiler(compileArguments(line, kit, object)) &&
+    bool built = compileSource(line, kit, object, temporaryDirectory) &&
                  runCompiler(linkArguments(line, kit, object, linked)) && isRegularFile(linked);
     std::remove(object.c_str());
     platform::forgetOnSignal(objectWatched);

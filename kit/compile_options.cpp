@@ -43,15 +43,28 @@ bool readFile(const std::string& path, std::string& text) {
     return !in.bad();
 }
 
-// Whether `source` begins with exactly `prefix`, after the byte-order mark of a
-// UTF-8 text if it has one, reading no more of it than that.
-bool beginsWith(const std::string& source, const std::string& prefix) {
-    static const std::string kByteOrderMark = "\xEF\xBB\xBF";
-    std::ifstream in(source, std::ios::binary);
-    std::string head(prefix.size() + kByteOrderMark.size(), '\0');
+// The first `size` bytes of `path` (fewer if it is shorter).
+std::string readHead(const std::string& path, size_t size) {
+    std::ifstream in(path, std::ios::binary);
+    std::string head(size, '\0');
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<size_t>(in.gcount()));
+    return head;
+}
+
+// The longest line that can name an encoding, with a byte-order mark before it.
+constexpr size_t kEncodingLineRoom = 64;
+
+// Whether `source` begins with exactly `prefix`, after the byte-order mark of a
+// UTF-8 text and the line that names its encoding if it has them, reading no
+// more of it than that.
+bool beginsWith(const std::string& source, const std::string& prefix) {
+    static const std::string kByteOrderMark = "\xEF\xBB\xBF";
+    std::string head = readHead(source, prefix.size() + kEncodingLineRoom);
+    platform::SourceEncoding named;
+    size_t lineSize = 0;
     if (head.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0) head.erase(0, kByteOrderMark.size());
+    if (platform::encodingNamed(head.data(), head.size(), named, lineSize)) head.erase(0, lineSize);
     return head.compare(0, prefix.size(), prefix) == 0 && head.size() >= prefix.size();
 }
 
@@ -85,9 +98,17 @@ bool preludeIsCurrent(const std::string& kitDir, const char* compiledName) {
 }
 
 std::vector<std::string> charsetOptions(const std::string& source) {
-    std::string text;
-    if (!readFile(source, text)) return {};
-    switch (platform::detectEncoding(text.data(), text.size())) {
+    // The translator knows the source's encoding and names it in the first line;
+    // without that line it is told from the bytes.
+    platform::SourceEncoding encoding;
+    size_t lineSize;
+    const std::string head = readHead(source, kEncodingLineRoom);
+    if (!platform::encodingNamed(head.data(), head.size(), encoding, lineSize)) {
+        std::string text;
+        if (!readFile(source, text)) return {};
+        encoding = platform::detectEncoding(text.data(), text.size());
+    }
+    switch (encoding) {
     // Code page 1252 text is compiled as it always was: read without conversion,
     // every byte of a literal stays the byte it is, also the five the code page
     // leaves unassigned, for which the compiler's converter has no character.

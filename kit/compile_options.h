@@ -31,7 +31,8 @@ std::vector<std::string> linkOptions();
 
 // "-include <kit>prelude.h" when the precompiled prelude fits `source` (for a
 // source compiled with charsetOptions, prelude1252.h): the source
-// begins with exactly the prelude's text, and the compiled prelude is present and
+// begins with exactly the prelude's text (after the line that names its
+// encoding, if it has one), and the compiled prelude is present and
 // newer than every file it was compiled from. The headers are guarded, so the
 // source's own include lines then add nothing and the program is the same;
 // should the compiler still refuse the precompiled file, it reads prelude.h
@@ -41,7 +42,8 @@ std::vector<std::string> preludeOptions(const std::string& kitDir, const std::st
 
 // The character sets of a program: every character of its text is one byte of
 // code page 1252 in the program, as the language counts them. A .cpp written in
-// UTF-8 (told apart from its bytes as a source program is) is read as UTF-8 and
+// UTF-8 (as its first line names it, platform::encodingLine; without that line,
+// told apart from its bytes as a source program is) is read as UTF-8 and
 // its literals converted to code page 1252; nothing for one of ASCII alone or in
 // code page 1252, whose bytes already are the program's characters and which
 // compile as they always did.

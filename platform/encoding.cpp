@@ -1,5 +1,6 @@
 #include "platform/encoding.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/cp1252.h"
@@ -60,6 +61,37 @@ size_t decodeUtf8ToCp1252(char* text, size_t size, char placeholder, std::vector
         p += length;
     }
     return out;
+}
+
+namespace {
+
+const char kEncodingLineStart[] = "// codificacion: ";
+const char kCp1252Name[] = "cp1252";
+const char kUtf8Name[] = "utf-8";
+
+}  // namespace
+
+std::string encodingLine(SourceEncoding encoding) {
+    return std::string(kEncodingLineStart) + (isUtf8(encoding) ? kUtf8Name : kCp1252Name) + "\n";
+}
+
+bool encodingNamed(const char* text, size_t size, SourceEncoding& encoding, size_t& lineSize) {
+    const bool mark = beginsWithByteOrderMark(text, size);
+    const size_t start = mark ? 3 : 0;
+    const std::string head(text + std::min(start, size), text + std::min(start + 32, size));
+    const SourceEncoding utf8 = mark ? SourceEncoding::Utf8WithBom : SourceEncoding::Utf8;
+    const struct {
+        const char* name;
+        SourceEncoding encoding;
+    } named[] = {{kCp1252Name, SourceEncoding::Cp1252}, {kUtf8Name, utf8}};
+    for (const auto& candidate : named) {
+        const std::string line = std::string(kEncodingLineStart) + candidate.name + "\n";
+        if (head.compare(0, line.size(), line) != 0) continue;
+        encoding = candidate.encoding;
+        lineSize = line.size();
+        return true;
+    }
+    return false;
 }
 
 std::string cp1252ToUtf8(const std::string& text) {

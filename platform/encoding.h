@@ -38,6 +38,16 @@ size_t decodeUtf8ToCp1252(char* text, size_t size, char placeholder, std::vector
 // stand for the C1 control of the same number, so that every byte has a character.
 std::string cp1252ToUtf8(const std::string& cp1252);
 
+// The line a C++ text may begin with (after the byte-order mark of a UTF-8 text)
+// to name the encoding it is written in: "// codificacion: cp1252\n" for code
+// page 1252 and ASCII text, "// codificacion: utf-8\n" for UTF-8. Once the
+// comments of the source are gone the C++ text's bytes may look like either.
+std::string encodingLine(SourceEncoding encoding);
+
+// The encoding `text` names in such a first line, and the size of that line
+// with its line end in `lineSize`; false, and nothing set, without one.
+bool encodingNamed(const char* text, size_t size, SourceEncoding& encoding, size_t& lineSize);
+
 // Code page 1252 text written to `out` in `encoding`: converted to UTF-8, after a
 // byte-order mark for Utf8WithBom. Closing the stream flushes `out` and leaves it
 // open. For the other encodings the bytes pass as they are, and `out` itself is

@@ -14,7 +14,7 @@
 
 namespace platform {
 
-int runProgram(const std::string& program, const std::vector<std::string>& args) {
+int runProgram(const std::string& program, const std::vector<std::string>& args, int errorOutput) {
     std::vector<char*> argv;
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
@@ -48,6 +48,7 @@ int runProgram(const std::string& program, const std::vector<std::string>& args)
     }
     if (child < 0) return 127;
     if (child == 0) {
+        if (errorOutput >= 0 && dup2(errorOutput, 2) < 0) _exit(127);
         execv(program.c_str(), argv.data());
         _exit(127);
     }

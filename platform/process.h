@@ -17,6 +17,9 @@ namespace platform {
 // the group waited for. The terminal's Ctrl+C thus reaches the program through
 // this process only. Its output to the terminal is not held back for being
 // outside the terminal's foreground group.
-int runProgram(const std::string& program, const std::vector<std::string>& args);
+//
+// With `errorOutput` other than -1, the program's standard error goes to that
+// descriptor instead of this process's.
+int runProgram(const std::string& program, const std::vector<std::string>& args, int errorOutput = -1);
 
 }  // namespace platform

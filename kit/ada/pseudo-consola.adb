@@ -347,26 +347,91 @@ package body Pseudo.Consola is
 
    procedure Get_Line (Item : in out String; Size : Integer) is
       Longest : constant Integer := Integer'Min (Size, Item'Length) - 1;
+      --  The line is read a piece at a time, so that a line of any length
+      --  takes no more memory than a piece: what fits in Item is kept, the
+      --  rest is read and dropped.
+      Piece   : String (1 .. 4096);
+      Last    : Natural;
+      --  A UTF-8 sequence that a piece cuts, waiting for the next one.
+      Pending : String (1 .. 4);
+      Waiting : Natural := 0;
+      Kept    : Natural := 0;
+      --  A CR is kept only when more of the line follows it: a line written
+      --  on Windows (CR LF) ends without it.
+      Held_CR : Boolean := False;
+
+      procedure Store (C : Character) is
+      begin
+         if Kept < Longest then
+            Item (Item'First + Kept) := C;
+            Kept := Kept + 1;
+         end if;
+      end Store;
+
+      procedure Keep (C : Character) is
+      begin
+         if Held_CR then
+            Store (ASCII.CR);
+         end if;
+         Held_CR := C = ASCII.CR;
+         if not Held_CR then
+            Store (C);
+         end if;
+      end Keep;
+
+      --  Text's characters, but for a UTF-8 sequence that its end cuts,
+      --  which is left in Pending when more of the line follows.
+      procedure Keep_Text (Text : String; Line_Ended : Boolean) is
+         I      : Integer := Text'First;
+         C      : Character;
+         Length : Integer;
+      begin
+         while I <= Text'Last loop
+            if Utf8 then
+               Decode_Utf8 (Text (I .. Text'Last), C, Length);
+            else
+               Length := 0;
+            end if;
+            if Length = -1 and then not Line_Ended then
+               Waiting := Text'Last - I + 1;
+               Pending (1 .. Waiting) := Text (I .. Text'Last);
+               return;
+            elsif Length > 0 then
+               Keep (C);
+               I := I + Length;
+            else
+               Keep (Text (I));
+               I := I + 1;
+            end if;
+         end loop;
+      end Keep_Text;
+
    begin
       Item := (others => Character'Val (0));
       Skip_Blanks;
       if End_Of_File then
          return;
       end if;
-      declare
-         Typed  : constant String := Ada.Text_IO.Get_Line;
-         Line   : constant String :=
-           (if Utf8 then From_Utf8 (Typed) else Typed);
-         --  Without the CR of a line written on Windows (CR LF).
-         Last   : constant Integer :=
-           (if Line'Length > 0 and then Line (Line'Last) = ASCII.CR
-            then Line'Last - 1 else Line'Last);
-         Length : constant Integer :=
-           Integer'Max (0, Integer'Min (Last - Line'First + 1, Longest));
-      begin
-         Item (Item'First .. Item'First + Length - 1) :=
-           Line (Line'First .. Line'First + Length - 1);
-      end;
+      loop
+         begin
+            Ada.Text_IO.Get_Line (Piece, Last);
+         exception
+            when End_Error =>
+               Last := 0;
+               Keep_Text (Pending (1 .. Waiting), True);
+               exit;
+         end;
+         declare
+            --  A piece that fills Piece leaves the line end unread.
+            Line_Ended : constant Boolean := Last < Piece'Last;
+            Text       : constant String :=
+              Pending (1 .. Waiting) & Piece (1 .. Last);
+         begin
+            Waiting := 0;
+            Keep_Text (Text, Line_Ended);
+            exit when Line_Ended;
+         end;
+      end loop;
    end Get_Line;
 
 end Pseudo.Consola;

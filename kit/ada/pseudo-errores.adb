@@ -58,7 +58,9 @@ package body Pseudo.Errores is
          elsif Starts_With (Check, "overflow check failed") then
             return "el resultado no cabe en un entero";
          elsif Starts_With (Check, "range check failed") then
-            return "el valor no cabe en un entero";
+            --  What GNAT reports for an index it knows as it compiles to be
+            --  out of its range (v (6), or v (k) right after k := 6).
+            return "indice fuera de rango";
          else
             return "valor fuera de lo permitido";
          end if;
@@ -72,6 +74,18 @@ package body Pseudo.Errores is
          --  The program's files are C streams of the kit's: what Ada's text
          --  input and output refuse to write is the console.
          return "no se pudo escribir en la salida estandar";
+      elsif Name = "ADA.IO_EXCEPTIONS.USE_ERROR" then
+         return "operacion no permitida con el archivo";
+      elsif Name = "ADA.IO_EXCEPTIONS.NAME_ERROR" then
+         return "no se encuentra el archivo";
+      elsif Name = "ADA.IO_EXCEPTIONS.STATUS_ERROR" then
+         return "el archivo no esta abierto";
+      elsif Name = "ADA.IO_EXCEPTIONS.MODE_ERROR" then
+         return "el archivo no esta abierto para esa operacion";
+      elsif Name = "ADA.IO_EXCEPTIONS.END_ERROR" then
+         return "lectura despues del fin del archivo";
+      elsif Name = "ADA.IO_EXCEPTIONS.DATA_ERROR" then
+         return "dato no valido";
       else
          return "error inesperado";
       end if;
@@ -129,17 +143,29 @@ package body Pseudo.Errores is
       Ignored   : Interfaces.C_Streams.int;
    begin
       --  Everything the program wrote comes first, in the terminal's own
-      --  colours.
-      Pseudo.Pantalla.Restore_Colors;
-      Flush (Standard_Output);
+      --  colours. An output that fails (the very mistake, perhaps) fails
+      --  again here: the line is written all the same.
+      begin
+         Pseudo.Pantalla.Restore_Colors;
+         Flush (Standard_Output);
+      exception
+         when others =>
+            null;
+      end;
       Ignored :=
         Interfaces.C_Streams.fflush (Interfaces.C_Streams.NULL_Stream);
-      --  On a terminal the line starts on a line of its own.
-      if Line_Open and then C_Isatty (1) /= 0 and then C_Isatty (2) /= 0 then
-         New_Line (Standard_Error);
-      end if;
-      Put_Line (Standard_Error, "Error de ejecucion, " & Line);
-      Flush (Standard_Error);
+      begin
+         --  On a terminal the line starts on a line of its own.
+         if Line_Open and then C_Isatty (1) /= 0 and then C_Isatty (2) /= 0
+         then
+            New_Line (Standard_Error);
+         end if;
+         Put_Line (Standard_Error, "Error de ejecucion, " & Line);
+         Flush (Standard_Error);
+      exception
+         when others =>
+            null;
+      end;
       --  The program stops in the middle of a statement: nothing of an
       --  ordinary end runs.
       GNAT.OS_Lib.OS_Exit (1);

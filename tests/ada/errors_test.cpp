@@ -142,6 +142,54 @@ TEST(ErrorParity, NestingTooDeep) {
     EXPECT_EQ(ada.line, cpp.line);
 }
 
+// A number no value of its type holds, or whose exponent has no digits, is
+// refused by both translators with the same line, wherever it stands: no
+// compiler is handed a number it cannot take (GNAT spends minutes on
+// 1e99999999999999999 and fails on 1.0e999999999999999999999).
+TEST(ErrorParity, NumbersNoValueHolds) {
+    const struct {
+        const char* source;
+        const char* error;
+    } cases[] = {
+        {"entero n\ninicio\nn <- 2147483648\nfin\n",
+         "Error: 109, Linea=2, Numero no admitido: 2147483648, no cabe en un entero"},
+        {"entero n\ninicio\nn <- 1e99999999999999999\nfin\n",
+         "Error: 109, Linea=2, Numero no admitido: 1e99999999999999999, no cabe en un entero"},
+        {"entero n\ninicio\nn <- 22E8\nfin\n", "Error: 109, Linea=2, Numero no admitido: 22E8, no cabe en un entero"},
+        {"real r\ninicio\nr <- 1.0e999999999999999999999\nfin\n",
+         "Error: 109, Linea=2, Numero no admitido: 1.0e999999999999999999999, no cabe en un real"},
+        {"real r\ninicio\nr <- 1.0e39\nfin\n", "Error: 109, Linea=2, Numero no admitido: 1.0e39, no cabe en un real"},
+        {"real r\ninicio\nr <- 340282346638528859811704183484516925440.1\nfin\n",
+         "Error: 109, Linea=2, Numero no admitido: 340282346638528859811704183484516925440.1, no cabe en un real"},
+        {"real r\ninicio\nr <- 3.4028234663852886e38\nfin\n",
+         "Error: 109, Linea=2, Numero no admitido: 3.4028234663852886e38, no cabe en un real"},
+        {"real r\ninicio\nr <- 0.5e\nfin\n",
+         "Error: 109, Linea=2, Numero no admitido: 0.5e, le faltan las cifras del exponente"},
+        {"real r\ninicio\nr <- 1e-5\nfin\n", "Error: 109, Linea=2, Numero no admitido: 1e, le faltan las cifras del exponente"},
+        {"entero n\ninicio\nescriba 1 + 2E\nfin\n",
+         "Error: 109, Linea=2, Numero no admitido: 2E, le faltan las cifras del exponente"},
+        {"entero n\ninicio\nn <- 1\ncaso n\n1 -> 99999999999: n <- 2\nfin caso\nfin\n",
+         "Error: 109, Linea=4, Numero no admitido: 99999999999, no cabe en un entero"},
+        {"real r\ninicio\nr <- 1\ncaso r\n1.0e40: r <- 2\nfin caso\nfin\n",
+         "Error: 109, Linea=4, Numero no admitido: 1.0e40, no cabe en un real"},
+        {"entero i\ninicio\npara i <- 1 hasta 1e10 haga\nfin para\nfin\n",
+         "Error: 109, Linea=2, Numero no admitido: 1e10, no cabe en un entero"},
+    };
+    for (const auto& c : cases) {
+        adatest::Translation ada = adatest::translateAda(c.source);
+        adatest::Translation cpp = adatest::translateCpp(c.source);
+        EXPECT_EQ(cpp.error, c.error) << c.source;
+        EXPECT_EQ(ada.error, c.error) << c.source;
+    }
+    // At the edges they are taken.
+    for (const char* number : {"2147483647", "0000000000002147483647", "2147483647e0", "1E9", "0e99999999999999999",
+                               "340282346638528859811704183484516925440.0", "3.4028234e38", "0.0e999999999999999999"}) {
+        const std::string source = std::string("real r\ninicio\nr <- ") + number + "\nfin\n";
+        EXPECT_EQ(adatest::translateAda(source).code, 0) << number;
+        EXPECT_EQ(adatest::translateCpp(source).code, 0) << number;
+    }
+}
+
 // The name error 23 reports after a field selection is the field's source name.
 TEST(ErrorParity, IndexAfterFieldNamesTheField) {
     adatest::Translation ada =

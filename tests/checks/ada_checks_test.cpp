@@ -48,6 +48,7 @@ const char* const kProgram =
     "tipo Numeros es archivo de entero\n"
     "arreglo[5] de entero v\n"
     "arreglo[2, 3] de real m\n"
+    "arreglo[2, 3] de entero t\n"
     "Ficha ficha\n"
     "Fichero f\n"
     "Texto bitacora\n"
@@ -178,6 +179,16 @@ const char* const kProgram =
     "       fin para\n"
     "   42: x <- 1.9\n"
     "       escriba v[x + 0], truncar(-2.5), car(65.7), letra(\"abcdefgh\", 8), truncar(mitad(8.0, 2.5))\n"
+    "   43: v[6] <- 1\n"
+    "   44: lea t[1, 4]\n"
+    "   45: para v[7] <- 1 hasta 2 haga\n"
+    "       fin para\n"
+    "   46: caso v[8]\n"
+    "       1: escriba \"uno\"\n"
+    "       fin caso\n"
+    "   47: k <- 6\n"
+    "       lea v[k]\n"
+    "   48: escriba m[3, 1]\n"
     "   fin caso\n"
     "   escriba \"despues\"\n"
     "fin\n";
@@ -245,6 +256,15 @@ const Mistake kMistakes[] = {
     {"real index cut to 0", "39\n", "antes ", "\tv(Integer(Float'Truncation(x))) := 9;", kIndex},
     {"cadena parameter without its zero byte", "40\n", "antes ", "\tt(i) := 'x';", kIndex},
     {"reals made enteros that fit", "42\n", "antes 0-2Ah4despues\n", nullptr, ""},
+    // Indexes GNAT knows to be out of range as it compiles: written as numbers,
+    // or a variable just given a number; of a 2-D arreglo, and of the targets
+    // of lea, para and caso.
+    {"written index", "43\n", "antes ", "v(6) := 1;", kIndex},
+    {"written index of a lea target in two dimensions", "44\n", "antes ", "Get(t(1, 4));", kIndex},
+    {"written index of a para variable", "45\n", "antes ", "v(7) := 1;", kIndex},
+    {"written index of a caso selector", "46\n", "antes ", "case v(8) is", kIndex},
+    {"index of a lea target known as it compiles", "47\n", "antes ", "Get(v(k));", kIndex},
+    {"written first index in two dimensions", "48\n", "antes ", "Put(m(3, 1)", kIndex},
     // No mistake: the edges of each range, the smallest entero mod -1, which is
     // 0, and div -1. The line left open gets its end when the program ends.
     {"edges of the ranges", "14\n", "antes 0ad00-7-4despues\n", nullptr, ""},
@@ -334,6 +354,53 @@ TEST(AdaRunTimeErrors, MistakesEndWithTheirLineAfterTheOutputSoFar) {
                             std::to_string(lineOf(ada, kMistakes[0].statement)) + ", indice fuera de rango\r\n";
     EXPECT_TRUE(shown.size() >= end.size() && shown.compare(shown.size() - end.size(), end.size(), end) == 0)
         << shown;
+}
+
+// The kit's own failures end the program with a Spanish line too: output that
+// cannot be written (a full disk) and a line typed longer than memory would
+// hold at once, which is read in pieces, keeping what fits in the cadena.
+TEST(AdaRunTimeErrors, TheKitsOwnFailuresAreSpanishLines) {
+    TempDir dir;
+    testsupport::writeFile(dir / "errores.txt", kProgram);
+    testsupport::writeFile(dir / "lineas.txt",
+                           "cadena[5000] s\n"
+                           "entero cero\n"
+                           "inicio\n"
+                           "   lea s\n"
+                           "   escriba longitud(s), \" \", s[1], s[5000]\n"
+                           "   llamar nueva_linea\n"
+                           "   lea s\n"
+                           "   escriba longitud(s), \" \", s[4999], s[5000], \"|\"\n"
+                           "   lea s\n"
+                           "   escriba s, \" \", 1 div cero\n"
+                           "fin\n");
+    for (const char* name : {"errores", "lineas"}) {
+        const std::string source = std::string(name) + ".txt", ada = std::string(name) + ".adb";
+        RunResult translated = testsupport::runProgram(PSEUDOADA_PATH, {dir / source}, environment(), dir.path());
+        ASSERT_EQ(translated.exitStatus, 0) << translated.out;
+        RunResult built = testsupport::runProgram(GNATMAKE_PATH, {"-q", "-eI1", "-o", name, "-I" ADA_KIT_DIR, ada},
+                                                  environment(), dir.path());
+        ASSERT_EQ(built.exitStatus, 0) << built.out << built.err;
+    }
+    // A full disk: the program had nothing else to say.
+    RunResult full = testsupport::runProgram("/bin/sh", {"-c", "exec \"$0\" > /dev/full", dir / "errores"},
+                                             environment(), dir.path(), "14\n");
+    EXPECT_EQ(full.err, "Error de ejecucion, no se pudo escribir en la salida estandar\n");
+    EXPECT_EQ(full.exitStatus, 1);
+
+    // Eight megabytes on one line, then a line of UTF-8 letters whose pieces
+    // end in the middle of a letter, then a short one.
+    std::string input = std::string(8 << 20, 'x') + "yz\n";
+    for (int i = 0; i < 6000; ++i) input += "\xC3\xB1";
+    input += "\nfin\n";
+    std::vector<std::string> utf8 = environment();
+    utf8.back() = "LANG=C.UTF-8";
+    RunResult lines = testsupport::runProgram(dir / "lineas", {}, utf8, dir.path(), input);
+    const std::string line = "lineas.adb:" + std::to_string(lineOf(testsupport::readFile(dir / "lineas.adb"),
+                                                                     "Put(1 / cero, 0);"));
+    EXPECT_EQ(lines.out, "5000 xx\n5000 \xC3\xB1\xC3\xB1|fin ");
+    EXPECT_EQ(lines.err, "Error de ejecucion, " + line + ", division por cero\n");
+    EXPECT_EQ(lines.exitStatus, 1);
 }
 
 // A program that changed the screen's colours gives the terminal its plain ones

@@ -94,13 +94,14 @@ TEST_F(Builder, SuccessHandsTheCompilerItsCommandLineAndRemovesTheTemporary) {
     EXPECT_EQ(readFile(root + "/cwd"), fs::canonical(bin + "/Borland").string() + "\n");
     EXPECT_TRUE(temporaries(src).empty());
 
-    // The C++ file is pseudocpp's translation without the time.h line.
+    // The C++ file is pseudocpp's translation without the time.h line, after a
+    // line that names its encoding for the compiler.
     ASSERT_EQ(runProgram({kPseudocpp, src + "/hola.txt"}).status, 0);
     std::string full = readFile(src + "/hola.cpp");
     const std::string timeLine = "#include <time.h>\n";
     ASSERT_NE(full.find(timeLine), std::string::npos);
     full.erase(full.find(timeLine), timeLine.size());
-    EXPECT_EQ(readFile(root + "/seen.cpp"), full);
+    EXPECT_EQ(readFile(root + "/seen.cpp"), "// codificacion: cp1252\n" + full);
 }
 
 TEST_F(Builder, ARelativeSourceIsBuiltBesideItself) {
@@ -246,6 +247,34 @@ TEST(PseudoexeRealBuild, DataNoBuildHoldsIsATranslationError) {
     EXPECT_EQ(result.status, 1);
     EXPECT_FALSE(fileExists(root + "/grande.exe"));
     EXPECT_TRUE(temporaries(root).empty());
+    testsupport::removeTempDir(root);
+}
+
+// The compiler takes the source's encoding from pseudoexe, not from the bytes
+// of the C++ text, which no longer hold the source's comments: a code page 1252
+// source whose literal happens to be valid UTF-8 prints its own bytes, and a
+// UTF-8 source prints its letters as code page 1252 bytes.
+TEST(PseudoexeRealBuild, TheProgramPrintsTheLiteralsInTheSourcesEncoding) {
+    const struct {
+        const char* what;
+        std::string source;
+        std::string printed;  // in the C locale: code page 1252 bytes
+    } cases[] = {
+        {"code page 1252, only the comment is not UTF-8",
+         "inicio\n   // a\xf1o\n   escriba \"\xc3\xb1|\"\nfin\n", "\xc3\xb1|"},
+        {"code page 1252, a literal the compiler could not convert as UTF-8",
+         "inicio\n   /* \xe9 */ escriba \"\xc2\x81|\xf1\x80\x80\x80|\"\nfin\n", "\xc2\x81|\xf1\x80\x80\x80|"},
+        {"UTF-8", "inicio\n   // a\xc3\xb1o\n   escriba \"\xc3\xb1|\xe2\x82\xac\"\nfin\n", "\xf1|\x80"},
+        {"UTF-8 with a byte-order mark", "\xef\xbb\xbfinicio\n   escriba \"\xc3\xb1\"\nfin\n", "\xf1"},
+        {"ASCII", "inicio\n   escriba \"n\"\nfin\n", "n"},
+    };
+    std::string root = testsupport::makeTempDir("codificacion");
+    for (const auto& c : cases) {
+        writeFile(root + "/p.txt", c.source);
+        auto built = runProgram({"/usr/bin/env", "LC_ALL=C", kPseudoexe, root + "/p.txt"});
+        ASSERT_EQ(built.output, "Ejecutable generado con exito\n") << c.what;
+        EXPECT_EQ(runProgram({"/usr/bin/env", "LC_ALL=C", root + "/p.exe"}).output, c.printed) << c.what;
+    }
     testsupport::removeTempDir(root);
 }
 

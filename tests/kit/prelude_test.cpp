@@ -77,13 +77,13 @@ TEST_F(Prelude, TakenOnlyWhenTheSourceBeginsWithItAndItIsCurrent) {
 
 #ifdef KIT_PRELUDE
 
-// The C++ text pseudoexe compiles for `source`.
-std::string generated(const std::string& source) {
+// The C++ text pseudoexe compiles for `source` (with `line`, the line that names its encoding).
+std::string generated(const std::string& source, cpp::EncodingLine line = cpp::EncodingLine::Omitted) {
     std::FILE* in = fmemopen(const_cast<char*>(source.data()), source.size(), "rb");
     char* text = nullptr;
     size_t size = 0;
     std::FILE* out = open_memstream(&text, &size);
-    cpp::translateProgramFile(in, out, cpp::ProgramHead::WithoutTimeInclude);
+    cpp::translateProgramFile(in, out, cpp::ProgramHead::WithoutTimeInclude, cpp::Checks::None, line);
     std::fclose(in);
     std::fclose(out);
     std::string result(text, size);
@@ -109,20 +109,29 @@ TEST_F(Prelude, TheBuiltKitsPreludeIsTakenByBcc32AndByTheCompiler) {
     // A UTF-8 text with letters beyond ASCII has its own execution character
     // set, and with it its own compiled prelude; code page 1252 text compiles as
     // ASCII text does.
+    // The line that names the encoding comes before the prelude's text, and
+    // decides over the bytes.
     struct Case {
         const char* what;
         std::string program;
         const char* compiled;
+        cpp::EncodingLine line = cpp::EncodingLine::Omitted;
     };
     const Case cases[] = {
         {"ASCII", kProgram, "prelude.h.gch"},
         {"UTF-8", "inicio\n   escriba \"a\xC3\xB1o \xE2\x82\xAC\"\nfin\n", "prelude1252.h.gch"},
         {"UTF-8 with a byte-order mark", "\xEF\xBB\xBFinicio\n   escriba \"a\xC3\xB1o\"\nfin\n", "prelude1252.h.gch"},
         {"code page 1252", "inicio\n   escriba \"a\xF1o \x80\x81\"\nfin\n", "prelude.h.gch"},
+        {"ASCII, named", kProgram, "prelude.h.gch", cpp::EncodingLine::Written},
+        {"UTF-8, named", "inicio\n   escriba \"a\xC3\xB1o\"\nfin\n", "prelude1252.h.gch", cpp::EncodingLine::Written},
+        {"UTF-8 with a byte-order mark, named", "\xEF\xBB\xBFinicio\n   escriba \"\xC3\xB1\"\nfin\n",
+         "prelude1252.h.gch", cpp::EncodingLine::Written},
+        {"code page 1252 that looks like UTF-8 once the comment is gone, named",
+         "inicio\n   // \xE9\n   escriba \"\xC3\xB1\"\nfin\n", "prelude.h.gch", cpp::EncodingLine::Written},
     };
     for (const Case& c : cases) {
         const std::string source = dir + "/programa.cpp";
-        writeFile(source, generated(c.program));
+        writeFile(source, generated(c.program, c.line));
         ASSERT_NE(readFile(source).find(readFile(kKit + "prelude.h")), std::string::npos) << c.what;
         std::vector<std::string> options = kit::preludeOptions(kKit, source);
         ASSERT_FALSE(options.empty()) << c.what;
@@ -142,21 +151,28 @@ TEST_F(Prelude, TheBuiltKitsPreludeIsTakenByBcc32AndByTheCompiler) {
 
 TEST_F(Prelude, WithoutItOrRefusedByTheCompilerTheProgramIsTheSame) {
     // Copies of the kit: one whose prelude is older than a header, one whose
-    // compiled prelude is current but not one the compiler can read.
-    const std::string stale = dir + "/stale/", refused = dir + "/refused/";
-    for (const std::string& copy : {stale, refused})
+    // compiled prelude is current but not one the compiler can read, and one
+    // whose compiled prelude is current but cut short, which the compiler
+    // fails with.
+    const std::string stale = dir + "/stale/", refused = dir + "/refused/", truncated = dir + "/truncated/";
+    for (const std::string& copy : {stale, refused, truncated})
         ASSERT_EQ(runProgram({"/bin/cp", "-rp", kKit, copy}).status, 0);
     setTime(stale + "include/conio.h", 4000000000);
     writeFile(refused + "prelude.h.gch", "not a precompiled header");
     setTime(refused + "prelude.h.gch", 4000000000);
+    for (const char* compiled : {"prelude.h.gch", "prelude1252.h.gch"}) {
+        writeFile(truncated + compiled, readFile(kKit + compiled).substr(0, 100000));
+        setTime(truncated + compiled, 4000000000);
+    }
 
     const std::string source = dir + "/programa.cpp";
-    writeFile(source, generated(kProgram));
+    writeFile(source, generated(kProgram, cpp::EncodingLine::Written));
     EXPECT_TRUE(kit::preludeOptions(stale, source).empty());
     EXPECT_FALSE(kit::preludeOptions(refused, source).empty());
+    EXPECT_FALSE(kit::preludeOptions(truncated, source).empty());
 
     std::string expected;
-    for (const std::string& kitDir : {kKit, stale, refused}) {
+    for (const std::string& kitDir : {kKit, stale, refused, truncated}) {
         const std::string exe = dir + "/programa.exe";
         auto built = runProgram({kitDir + "bcc32.exe", "-e" + exe, source});
         ASSERT_EQ(built.status, 0) << kitDir << "\n" << built.output;
@@ -170,6 +186,27 @@ TEST_F(Prelude, WithoutItOrRefusedByTheCompilerTheProgramIsTheSame) {
         std::remove(exe.c_str());
     }
     EXPECT_EQ(expected, "1: 1.5000000000 ab\n2: 2.2500000000 ab\n3: 3.3750000000 ab\n");
+
+    // A program the compiler refuses is refused with its own messages, once,
+    // whichever prelude the kit holds; a UTF-8 program has a prelude of its own.
+    const std::string wrong = dir + "/mal.cpp";
+    writeFile(wrong, generated("inicio\n   escriba \"\xC3\xB1\"\nfin\n", cpp::EncodingLine::Written) +
+                         "int roto() { return no_declarado; }\n");
+    const std::string utf8 = dir + "/utf8.cpp";
+    writeFile(utf8, generated("inicio\n   escriba \"\xC3\xB1\"\nfin\n", cpp::EncodingLine::Written));
+    for (const std::string& kitDir : {kKit, truncated}) {
+        auto refusedBuild = runProgram({kitDir + "bcc32.exe", "-e" + dir + "/mal.exe", wrong});
+        EXPECT_EQ(refusedBuild.status, 1) << kitDir;
+        size_t first = refusedBuild.output.find("no_declarado");
+        ASSERT_NE(first, std::string::npos) << kitDir << "\n" << refusedBuild.output;
+        EXPECT_EQ(refusedBuild.output.find("precompiled"), std::string::npos) << kitDir << "\n" << refusedBuild.output;
+        EXPECT_EQ(refusedBuild.output.find("error", refusedBuild.output.find("error") + 1), std::string::npos)
+            << kitDir << "\n" << refusedBuild.output;
+        auto built = runProgram({kitDir + "bcc32.exe", "-e" + dir + "/utf8.exe", utf8});
+        ASSERT_EQ(built.status, 0) << kitDir << "\n" << built.output;
+        EXPECT_EQ(built.output, "") << kitDir;
+        EXPECT_EQ(runProgram({"/usr/bin/env", "LC_ALL=C", dir + "/utf8.exe"}).output, "\xF1") << kitDir;
+    }
 }
 
 #endif

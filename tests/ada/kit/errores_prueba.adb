@@ -15,8 +15,10 @@ begin
    Check_Equal (Error_Line (CE, "suma.adb:130 overflow check failed"),
                 "suma.adb:130, el resultado no cabe en un entero",
                 "overflow");
+   --  An index GNAT knows as it compiles to be out of its range (v (6) of
+   --  an array (1 .. 5), or v (k) right after k := 6) fails a range check.
    Check_Equal (Error_Line (CE, "hola-mundo.adb:3 range check failed"),
-                "hola-mundo.adb:3, el valor no cabe en un entero", "range");
+                "hola-mundo.adb:3, indice fuera de rango", "range");
    Check_Equal (Error_Line (CE, "suma.adb:9 length check failed"),
                 "suma.adb:9, valor fuera de lo permitido", "other check");
    --  GNAT's extra information about the values, on lines of its own.
@@ -45,7 +47,24 @@ begin
                 "a function without retorne");
    Check_Equal (Error_Line ("PROGRAM_ERROR", "suma.adb:20 finalize raised"),
                 "suma.adb:20, error inesperado", "another exception");
-   Check_Equal (Error_Line ("ADA.IO_EXCEPTIONS.END_ERROR", "a-tigeli.adb:96"),
+   Check_Equal (Error_Line ("TASKING_ERROR", "a-tigeli.adb:96"),
                 "error inesperado", "no check");
+
+   --  What fails in input and output, where GNAT's words are English.
+   Check_Equal
+     (Error_Line ("ADA.IO_EXCEPTIONS.DEVICE_ERROR", "No space left on device"),
+      "no se pudo escribir en la salida estandar", "device");
+   Check_Equal (Error_Line ("ADA.IO_EXCEPTIONS.USE_ERROR", "not writable"),
+                "operacion no permitida con el archivo", "use");
+   Check_Equal (Error_Line ("ADA.IO_EXCEPTIONS.NAME_ERROR", "x.txt: no"),
+                "no se encuentra el archivo", "name");
+   Check_Equal (Error_Line ("ADA.IO_EXCEPTIONS.STATUS_ERROR", "not open"),
+                "el archivo no esta abierto", "status");
+   Check_Equal (Error_Line ("ADA.IO_EXCEPTIONS.MODE_ERROR", ""),
+                "el archivo no esta abierto para esa operacion", "mode");
+   Check_Equal (Error_Line ("ADA.IO_EXCEPTIONS.END_ERROR", "a-tigeli.adb:96"),
+                "lectura despues del fin del archivo", "end");
+   Check_Equal (Error_Line ("ADA.IO_EXCEPTIONS.DATA_ERROR", "a-tiinio.adb:3"),
+                "dato no valido", "data");
    Finish;
 end Errores_Prueba;
