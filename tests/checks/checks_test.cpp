@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "checks/file_program.h"
 #include "cpp/cpp_translator.h"
 #include "frontend/diagnostics.h"
 #include "support/run_program.h"
-#include "checks/file_program.h"
 
 namespace {
 
