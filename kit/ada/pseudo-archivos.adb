@@ -1,11 +1,116 @@
+with Ada.Containers.Vectors;
+with Ada.Finalization;
 with GNAT.OS_Lib;
 with Pseudo.Consola;
 --  A program that uses files stops with a Spanish line on the mistakes of its
 --  files and of its console.
 with Pseudo.Errores;
-pragma Unreferenced (Pseudo.Errores);
 
 package body Pseudo.Archivos is
+
+   type File_State is (Open, Failed, Closed);
+
+   --  A file that abrir opened: Failed when it could not be, with no stream.
+   type File_Entry is record
+      State  : File_State;
+      Text   : Boolean;
+      Stream : FILEs;
+      Name   : GNAT.OS_Lib.String_Access;
+   end record;
+
+   package File_Tables is new Ada.Containers.Vectors (Positive, File_Entry);
+
+   --  Every file of the program, by its number; an entry is never taken out,
+   --  so that a number keeps naming its file once closed.
+   Table : File_Tables.Vector;
+
+   --  A new number for the file of that name and stream.
+   function New_File (Name : String; Text : Boolean; Stream : FILEs)
+     return Positive is
+   begin
+      Table.Append
+        ((State  => (if Stream = NULL_Stream then Failed else Open),
+          Text   => Text,
+          Stream => Stream,
+          Name   => new String'(Name)));
+      return Table.Last_Index;
+   end New_File;
+
+   --  The number of an open file (also one whose abrir failed).
+   function Checked (Number : Natural; Place : String) return Positive is
+   begin
+      if Number not in 1 .. Table.Last_Index
+        or else Table (Number).State = Closed
+      then
+         raise Pseudo.Errores.File_Not_Open with Place & " ";
+      end if;
+      return Number;
+   end Checked;
+
+   --  Raises File_Not_Written for the file of that number.
+   procedure Not_Written (Number : Positive; Place : String) is
+   begin
+      Pseudo.Errores.Not_Written
+        (Place, Pseudo.Consola.To_Locale (Table (Number).Name.all));
+   end Not_Written;
+
+   function Stream_Of (File : Record_File; Place : String) return FILEs is
+     (Table (Checked (File.Number, Place)).Stream);
+
+   function Stream_Of (File : Text_File; Place : String) return FILEs is
+     (Table (Checked (File.Number, Place)).Stream);
+
+   procedure Check_Written
+     (File : Record_File; Written : Boolean; Place : String) is
+   begin
+      if not Written then
+         Not_Written (File.Number, Place);
+      end if;
+   end Check_Written;
+
+   --  Closes the file of that number. A refused write of what it still held
+   --  is found here.
+   procedure Close_File (Number : Natural; Place : String) is
+      N       : constant Positive := Checked (Number, Place);
+      Stream  : constant FILEs := Table (N).Stream;
+      Written : Boolean := True;
+   begin
+      Table (N).State := Closed;
+      Table (N).Stream := NULL_Stream;
+      if Stream /= NULL_Stream then
+         Written := fflush (Stream) = 0;
+         Written := fclose (Stream) = 0 and then Written;
+      end if;
+      if not Written then
+         Not_Written (N, Place);
+      end if;
+   end Close_File;
+
+   --  What the open text files still hold is written out when the program
+   --  ends; a write refused there ends it with the line, without a place.
+   type Files_Finisher is new Ada.Finalization.Limited_Controlled
+     with null record;
+
+   overriding procedure Finalize (Finisher : in out Files_Finisher);
+
+   overriding procedure Finalize (Finisher : in out Files_Finisher) is
+      pragma Unreferenced (Finisher);
+   begin
+      for N in 1 .. Table.Last_Index loop
+         if Table (N).State = Open
+           and then Table (N).Text
+           and then fflush (Table (N).Stream) /= 0
+         then
+            Not_Written (N, "");
+         end if;
+      end loop;
+   exception
+      when Occurrence : Pseudo.Errores.File_Not_Written =>
+         Pseudo.Errores.Report (Occurrence);
+   end Finalize;
+
+   Finisher : Files_Finisher;
+   pragma Unreferenced (Finisher);
 
    function Open_Stream (Name, Mode : String) return FILEs is
       C_Name : aliased constant String := Name & ASCII.NUL;
@@ -23,49 +128,46 @@ package body Pseudo.Archivos is
       return Total;
    end Length;
 
-   procedure Close_Stream (Stream : in out FILEs) is
-      Ignored : int;
-   begin
-      if Stream /= NULL_Stream then
-         Ignored := fclose (Stream);
-         Stream := NULL_Stream;
-      end if;
-   end Close_Stream;
-
    ---------------------------------------------------------------------------
    --  Text files
 
    procedure Open (File : in out Text_File; Mode : Open_Mode; Name : String)
    is
+      C_Mode : constant String :=
+        (case Mode is
+            when In_File    => "r",
+            when Out_File   => "w",
+            when InOut_File => "r+",
+            when OutIn_File => "w+");
    begin
-      case Mode is
-         when In_File    => File.Stream := Open_Stream (Name, "r");
-         when Out_File   => File.Stream := Open_Stream (Name, "w");
-         when InOut_File => File.Stream := Open_Stream (Name, "r+");
-         when OutIn_File => File.Stream := Open_Stream (Name, "w+");
-      end case;
+      File.Number := New_File (Name, True, Open_Stream (Name, C_Mode));
    end Open;
 
-   procedure Close (File : in out Text_File) is
+   procedure Close
+     (File  : in out Text_File;
+      Place : String := GNAT.Source_Info.Source_Location) is
    begin
-      Close_Stream (File.Stream);
+      Close_File (File.Number, Place);
    end Close;
 
+   --  Reading and writing go through the stream of an open text file,
+   --  NULL_Stream for one whose abrir failed: it reads as empty.
+
    --  The next byte (-1 at the end), a CR LF line end read as one LF.
-   function Next_Byte (File : Text_File) return Integer is
+   function Next_Byte (Stream : FILEs) return Integer is
       C, After : Integer;
       Ignored  : int;
    begin
-      if File.Stream = NULL_Stream then
+      if Stream = NULL_Stream then
          return -1;
       end if;
-      C := Integer (fgetc (File.Stream));
+      C := Integer (fgetc (Stream));
       if C = 13 then
-         After := Integer (fgetc (File.Stream));
+         After := Integer (fgetc (Stream));
          if After = 10 then
             return 10;
          elsif After >= 0 then
-            Ignored := ungetc (int (After), File.Stream);
+            Ignored := ungetc (int (After), Stream);
          end if;
       end if;
       return C;
@@ -75,8 +177,8 @@ package body Pseudo.Archivos is
    --  well-formed UTF-8 sequence is read whole and gives its code page 1252
    --  character: a text file is read alike whether it was written in UTF-8 or
    --  in code page 1252.
-   function Next_Character (File : Text_File) return Integer is
-      First   : constant Integer := Next_Byte (File);
+   function Next_Character (Stream : FILEs) return Integer is
+      First   : constant Integer := Next_Byte (Stream);
       Bytes   : String (1 .. 4);
       Count   : Positive := 1;
       Item    : Character;
@@ -94,7 +196,7 @@ package body Pseudo.Archivos is
             return Character'Pos (Item);
          end if;
          exit when Length = 0;
-         Next := fgetc (File.Stream);
+         Next := fgetc (Stream);
          exit when Next < 0;
          Count := Count + 1;
          Bytes (Count) := Character'Val (Integer (Next));
@@ -102,24 +204,24 @@ package body Pseudo.Archivos is
       --  Not a sequence: the first byte is a character alone, the others are
       --  read next.
       while Count > 1 loop
-         Ignored := ungetc (int (Character'Pos (Bytes (Count))), File.Stream);
+         Ignored := ungetc (int (Character'Pos (Bytes (Count))), Stream);
          Count := Count - 1;
       end loop;
       return First;
    end Next_Character;
 
    --  Gives back a byte read by Next_Byte, for the next reading.
-   procedure Unread (File : Text_File; C : Integer) is
+   procedure Unread (Stream : FILEs; C : Integer) is
       Ignored : int;
    begin
       if C >= 0 then
-         Ignored := ungetc (int (C), File.Stream);
+         Ignored := ungetc (int (C), Stream);
       end if;
    end Unread;
 
    --  Drops the next byte: the line end after a value.
-   procedure Skip_Byte (File : Text_File) is
-      Ignored : constant Integer := Next_Byte (File);
+   procedure Skip_Byte (Stream : FILEs) is
+      Ignored : constant Integer := Next_Byte (Stream);
    begin
       null;
    end Skip_Byte;
@@ -130,29 +232,45 @@ package body Pseudo.Archivos is
    function Is_Digit (C : Integer) return Boolean is
      (C in Character'Pos ('0') .. Character'Pos ('9'));
 
-   function End_Of_File (File : Text_File) return Boolean is
-      C : constant Integer := Next_Byte (File);
+   function End_Of_File
+     (File  : Text_File;
+      Place : String := GNAT.Source_Info.Source_Location) return Boolean
+   is
+      Stream : constant FILEs := Stream_Of (File, Place);
+      C      : constant Integer := Next_Byte (Stream);
    begin
-      Unread (File, C);
+      Unread (Stream, C);
       return C < 0;
    end End_Of_File;
 
-   procedure Reset (File : Text_File) is
+   procedure Reset
+     (File  : Text_File;
+      Place : String := GNAT.Source_Info.Source_Location)
+   is
+      Stream : constant FILEs := Stream_Of (File, Place);
    begin
-      if File.Stream /= NULL_Stream then
-         rewind (File.Stream);
+      if Stream /= NULL_Stream then
+         rewind (Stream);
       end if;
    end Reset;
 
-   procedure Go_To_End (File : Text_File) is
+   procedure Go_To_End
+     (File  : Text_File;
+      Place : String := GNAT.Source_Info.Source_Location)
+   is
+      Stream  : constant FILEs := Stream_Of (File, Place);
       Ignored : int;
    begin
-      if File.Stream /= NULL_Stream then
-         Ignored := fseek (File.Stream, 0, SEEK_END);
+      if Stream /= NULL_Stream then
+         Ignored := fseek (Stream, 0, SEEK_END);
       end if;
    end Go_To_End;
 
-   procedure Get (File : Text_File; Item : in out Integer) is
+   procedure Get
+     (File : Text_File; Item : in out Integer;
+      Place : String := GNAT.Source_Info.Source_Location)
+   is
+      Stream      : constant FILEs := Stream_Of (File, Place);
       --  Beyond both limits of an Integer, whatever the sign.
       Limit       : constant Long_Long_Integer :=
         Long_Long_Integer (Integer'Last) + 2;
@@ -162,20 +280,20 @@ package body Pseudo.Archivos is
       C           : Integer;
    begin
       loop
-         C := Next_Byte (File);
+         C := Next_Byte (Stream);
          exit when not Is_Blank (C);
       end loop;
       if C = Character'Pos ('-') or else C = Character'Pos ('+') then
          Negative := C = Character'Pos ('-');
-         C := Next_Byte (File);
+         C := Next_Byte (Stream);
       end if;
       while Is_Digit (C) loop
          Digits_Read := True;
          Value := Long_Long_Integer'Min
            (Value * 10 + Long_Long_Integer (C - Character'Pos ('0')), Limit);
-         C := Next_Byte (File);
+         C := Next_Byte (Stream);
       end loop;
-      Unread (File, C);
+      Unread (Stream, C);
       if Digits_Read then
          if Negative then
             Value := -Value;
@@ -185,13 +303,17 @@ package body Pseudo.Archivos is
                              Long_Long_Integer'Min
                                (Value, Long_Long_Integer (Integer'Last))));
       end if;
-      Skip_Byte (File);
+      Skip_Byte (Stream);
    end Get;
 
    function C_Strtof (Text : chars; Last : chars) return Float
      with Import, Convention => C, External_Name => "strtof";
 
-   procedure Get (File : Text_File; Item : in out Float) is
+   procedure Get
+     (File : Text_File; Item : in out Float;
+      Place : String := GNAT.Source_Info.Source_Location)
+   is
+      Stream   : constant FILEs := Stream_Of (File, Place);
       Text     : aliased String (1 .. 80);
       Length   : Natural := 0;
       C        : Integer;
@@ -204,7 +326,7 @@ package body Pseudo.Archivos is
             Length := Length + 1;
             Text (Length) := Character'Val (C);
          end if;
-         C := Next_Byte (File);
+         C := Next_Byte (Stream);
       end Take;
 
       procedure Take_Digits is
@@ -221,7 +343,7 @@ package body Pseudo.Archivos is
 
    begin
       loop
-         C := Next_Byte (File);
+         C := Next_Byte (Stream);
          exit when not Is_Blank (C);
       end loop;
       if C = Character'Pos ('-') or else C = Character'Pos ('+') then
@@ -242,31 +364,39 @@ package body Pseudo.Archivos is
          end if;
          Take_Digits;
       end if;
-      Unread (File, C);
+      Unread (Stream, C);
       Text (Length + 1) := ASCII.NUL;
       if Has_Mantissa then
          Item := C_Strtof (Text'Address, System.Null_Address);
       end if;
-      Skip_Byte (File);
+      Skip_Byte (Stream);
    end Get;
 
-   procedure Get (File : Text_File; Item : in out Character) is
-      C : constant Integer := Next_Character (File);
+   procedure Get
+     (File : Text_File; Item : in out Character;
+      Place : String := GNAT.Source_Info.Source_Location)
+   is
+      Stream : constant FILEs := Stream_Of (File, Place);
+      C      : constant Integer := Next_Character (Stream);
    begin
       if C >= 0 then
          Item := Character'Val (C);
       end if;
-      Skip_Byte (File);
+      Skip_Byte (Stream);
    end Get;
 
-   procedure Get (File : Text_File; Item : in out Boolean) is
+   procedure Get
+     (File : Text_File; Item : in out Boolean;
+      Place : String := GNAT.Source_Info.Source_Location)
+   is
+      Stream : constant FILEs := Stream_Of (File, Place);
       Word   : constant String := "verdadero";
       Line   : String (1 .. 14);
       Length : Natural := 0;
       C      : Integer;
    begin
       loop
-         C := Next_Byte (File);
+         C := Next_Byte (Stream);
          exit when C < 0;
          Length := Length + 1;
          Line (Length) := Character'Val (C);
@@ -282,15 +412,18 @@ package body Pseudo.Archivos is
       end if;
    end Get;
 
-   procedure Get_Line (File : Text_File; Item : in out String; Size : Integer)
+   procedure Get_Line
+     (File : Text_File; Item : in out String; Size : Integer;
+      Place : String := GNAT.Source_Info.Source_Location)
    is
+      Stream  : constant FILEs := Stream_Of (File, Place);
       Longest : constant Integer := Integer'Min (Size, Item'Length) - 1;
       Length  : Natural := 0;
       C       : Integer;
    begin
       Item := (others => Character'Val (0));
       loop
-         C := Next_Character (File);
+         C := Next_Character (Stream);
          exit when C < 0 or else C = 10;
          if Length < Longest then
             Item (Item'First + Length) := Character'Val (C);
@@ -300,21 +433,29 @@ package body Pseudo.Archivos is
    end Get_Line;
 
    --  Text and a line end, in the user's encoding (UTF-8 in a UTF-8 locale).
-   procedure Write_Line (File : Text_File; Text : String) is
-      Line    : aliased constant String :=
+   --  What the stream holds goes to the file later: a refusal of an earlier
+   --  write may be found here.
+   procedure Write_Line (File : Text_File; Text : String; Place : String) is
+      Stream : constant FILEs := Stream_Of (File, Place);
+      Line   : aliased constant String :=
         Pseudo.Consola.To_Locale (Text) & ASCII.LF;
-      Ignored : size_t;
    begin
-      if File.Stream /= NULL_Stream then
-         Ignored := fwrite (Line'Address, 1, Line'Length, File.Stream);
+      if Stream /= NULL_Stream
+        and then (fwrite (Line'Address, 1, Line'Length, Stream) /= Line'Length
+                  or else ferror (Stream) /= 0)
+      then
+         Not_Written (File.Number, Place);
       end if;
    end Write_Line;
 
-   procedure Put (File : Text_File; Item : Integer) is
+   procedure Put
+     (File : Text_File; Item : Integer;
+      Place : String := GNAT.Source_Info.Source_Location)
+   is
       Image : constant String := Integer'Image (Item);
    begin
       Write_Line (File, (if Item < 0 then Image
-                         else Image (Image'First + 1 .. Image'Last)));
+                         else Image (Image'First + 1 .. Image'Last)), Place);
    end Put;
 
    function C_Strfromd
@@ -322,29 +463,39 @@ package body Pseudo.Archivos is
       return int
      with Import, Convention => C, External_Name => "strfromd";
 
-   procedure Put (File : Text_File; Item : Float) is
+   procedure Put
+     (File : Text_File; Item : Float;
+      Place : String := GNAT.Source_Info.Source_Location)
+   is
       Format : aliased constant String := "%f" & ASCII.NUL;
       Text   : aliased String (1 .. 64);
       Length : constant Integer :=
         Integer (C_Strfromd (Text'Address, Text'Length, Format'Address,
                              Long_Float (Item)));
    begin
-      Write_Line (File, Text (1 .. Integer'Min (Length, Text'Last - 1)));
+      Write_Line
+        (File, Text (1 .. Integer'Min (Length, Text'Last - 1)), Place);
    end Put;
 
-   procedure Put (File : Text_File; Item : Character) is
+   procedure Put
+     (File : Text_File; Item : Character;
+      Place : String := GNAT.Source_Info.Source_Location) is
    begin
-      Write_Line (File, (1 => Item));
+      Write_Line (File, (1 => Item), Place);
    end Put;
 
-   procedure Put (File : Text_File; Item : String) is
+   procedure Put
+     (File : Text_File; Item : String;
+      Place : String := GNAT.Source_Info.Source_Location) is
    begin
-      Write_Line (File, Item);
+      Write_Line (File, Item, Place);
    end Put;
 
-   procedure Put (File : Text_File; Item : Boolean) is
+   procedure Put
+     (File : Text_File; Item : Boolean;
+      Place : String := GNAT.Source_Info.Source_Location) is
    begin
-      Write_Line (File, (if Item then "verdadero" else "falso"));
+      Write_Line (File, (if Item then "verdadero" else "falso"), Place);
    end Put;
 
    ---------------------------------------------------------------------------
@@ -352,30 +503,39 @@ package body Pseudo.Archivos is
 
    procedure Open (File : in out Record_File; Mode : Open_Mode; Name : String)
    is
-   begin
       --  A folder opens for reading on this system, but no record can be
       --  read from it and it is never at its end: a reading loop would not
-      --  stop. It stays closed, and reads as empty.
+      --  stop. It is not opened, and reads as empty.
+      Stream : FILEs := NULL_Stream;
+   begin
       if GNAT.OS_Lib.Is_Directory (Name) then
-         File.Stream := NULL_Stream;
+         null;
       elsif Mode = In_File then
-         File.Stream := Open_Stream (Name, "rb");
+         Stream := Open_Stream (Name, "rb");
       else
-         File.Stream := Open_Stream (Name, "r+b");
-         if File.Stream = NULL_Stream then
-            File.Stream := Open_Stream (Name, "w+b");
+         Stream := Open_Stream (Name, "r+b");
+         if Stream = NULL_Stream then
+            Stream := Open_Stream (Name, "w+b");
          end if;
       end if;
+      File.Number := New_File (Name, False, Stream);
    end Open;
 
-   procedure Close (File : in out Record_File) is
+   procedure Close
+     (File  : in out Record_File;
+      Place : String := GNAT.Source_Info.Source_Location) is
    begin
-      Close_Stream (File.Stream);
+      Close_File (File.Number, Place);
    end Close;
 
-   function End_Of_File (File : Record_File) return Boolean is
-     (File.Stream = NULL_Stream
-      or else ftell (File.Stream) >= Length (File.Stream));
+   function End_Of_File
+     (File  : Record_File;
+      Place : String := GNAT.Source_Info.Source_Location) return Boolean
+   is
+      Stream : constant FILEs := Stream_Of (File, Place);
+   begin
+      return Stream = NULL_Stream or else ftell (Stream) >= Length (Stream);
+   end End_Of_File;
 
    --  Descriptors 0, 1 and 2 that the program was started without are opened
    --  on /dev/null for reading, before the program opens any file: otherwise

@@ -1,4 +1,3 @@
-with Ada.Exceptions;
 with Ada.Text_IO;
 with GNAT.OS_Lib;
 with Interfaces.C_Streams;
@@ -7,6 +6,16 @@ with Pseudo.Pantalla;
 package body Pseudo.Errores is
 
    use Ada.Exceptions;
+
+   --  The path of the file that File_Not_Written names.
+   Unwritten_Path : GNAT.OS_Lib.String_Access := new String'("");
+
+   procedure Not_Written (Place, Path : String) is
+   begin
+      GNAT.OS_Lib.Free (Unwritten_Path);
+      Unwritten_Path := new String'(Path);
+      raise File_Not_Written with Place & " ";
+   end Not_Written;
 
    function Starts_With (Text, Start : String) return Boolean is
      (Text'Length >= Start'Length
@@ -70,6 +79,10 @@ package body Pseudo.Errores is
          return "la funcion termino sin retorne";
       elsif Name = "STORAGE_ERROR" then
          return "memoria agotada";
+      elsif Name = "PSEUDO.ERRORES.FILE_NOT_OPEN" then
+         return "el archivo no esta abierto";
+      elsif Name = "PSEUDO.ERRORES.FILE_NOT_WRITTEN" then
+         return "no se pudo escribir en el archivo " & Unwritten_Path.all;
       elsif Name = "ADA.IO_EXCEPTIONS.DEVICE_ERROR" then
          --  The program's files are C streams of the kit's: what Ada's text
          --  input and output refuse to write is the console.
@@ -110,6 +123,9 @@ package body Pseudo.Errores is
             return (if Is_Program_Place (Place) then Place & ", " & What
                     else What);
          end;
+      elsif Blank = Message'First then
+         --  No place before the blank: found where no statement runs.
+         return What_Went_Wrong (Name, Message (Blank + 1 .. Message'Last));
       end if;
       return What_Went_Wrong (Name, Message);
    end Error_Line;
@@ -170,6 +186,8 @@ package body Pseudo.Errores is
       --  ordinary end runs.
       GNAT.OS_Lib.OS_Exit (1);
    end Stop;
+
+   procedure Report (Occurrence : Exception_Occurrence) renames Stop;
 
 begin
    Unhandled_Action := Stop'Access;

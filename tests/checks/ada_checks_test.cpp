@@ -11,12 +11,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "checks/file_program.h"
 #include "support/run_program.h"
 
 namespace {
@@ -401,6 +403,101 @@ TEST(AdaRunTimeErrors, TheKitsOwnFailuresAreSpanishLines) {
     EXPECT_EQ(lines.out, "5000 xx\n5000 \xC3\xB1\xC3\xB1|fin ");
     EXPECT_EQ(lines.err, "Error de ejecucion, " + line + ", division por cero\n");
     EXPECT_EQ(lines.exitStatus, 1);
+}
+
+// The file mistakes of checks_test.cpp in the Ada build, on the same program.
+// The line names the statement of the .adb: the first line holding
+// `statement` after the one text `after`.
+struct AdaFileMistake {
+    const char* name;
+    const char* input;
+    const char* output;
+    const char* after;      // nullptr when the line has no place
+    const char* statement;
+    const char* what;       // the end of the error line, "" when the program ends well
+    const char* b;          // what b.txt holds at the end
+};
+
+constexpr const char* kNotOpen = "el archivo no esta abierto";
+constexpr const char* kFull = "no se pudo escribir en el archivo /dev/full";
+
+const AdaFileMistake kAdaFileMistakes[] = {
+    {"writing to a closed text file", "1\n", "", "when 1 =>", "Put(a, \"tarde\");", kNotOpen, ""},
+    {"closing a text file twice", "2\n", "", "when 2 =>", "Close(a);", kNotOpen, ""},
+    {"closing a record file twice", "3\n", "", "Open(dos, ", "Close(uno);", kNotOpen, ""},
+    {"fda of a closed file", "4\n", "", "when 4 =>", "End_Of_File(a)", kNotOpen, ""},
+    {"reading a file never opened", "5\n", "", "when 5 =>", "Get(c, elegido);", kNotOpen, ""},
+    {"a local never opened", "6\n", "", "procedure sin_abrir", "Put(local, \"nunca\");", kNotOpen, ""},
+    {"writing to a closed record file", "7\n", "", "when 7 =>", "Write(uno, ficha_2);", kNotOpen, ""},
+    {"position of a closed record file", "8\n", "", "when 8 =>", "Index(uno)", kNotOpen, ""},
+    {"a text file on a full device, closed", "9\n", "", "when 9 =>", "Close(c);", kFull, ""},
+    {"a record file on a full device", "10\n", "", "when 10 =>", "Write(uno, ficha_2);", kFull, ""},
+    // Written out when the program ends: no statement is running there.
+    {"a text file on a full device, left open", "11\n", "fin", nullptr, "", kFull, "de b\n"},
+    // A file whose abrir failed is open without a file: empty, and closed once.
+    {"files whose abrir failed", "12\n", "VERDADERO VERDADERO 0fin\n", nullptr, "", "", "de b\n"},
+    {"closing twice a file whose abrir failed", "13\n", "",
+     "Open(c, In_File, \"no_existe.txt\");\n\t\t\tClose(c);\n", "Close(c);", kNotOpen, ""},
+    {"a copy of a file closed through the other", "14\n", "", "when 14 =>", "Put(a, \"copia\");", kNotOpen, ""},
+};
+
+// The line, from 1, of the first `statement` after the one `after` in `text`;
+// 0 when `after` is not there once or `statement` does not follow it.
+int lineAfter(const std::string& text, const std::string& after, const std::string& statement) {
+    const size_t start = text.find(after);
+    if (start == std::string::npos || text.find(after, start + 1) != std::string::npos) return 0;
+    const size_t at = text.find(statement, start + after.size());
+    if (at == std::string::npos) return 0;
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+// Runs `exe` in a fresh folder; `b` gets b.txt; `redirect` is how the shell
+// starts it ("" for a pipe, ">/dev/full", ">&-").
+RunResult runFiles(const std::string& exe, const std::string& input, std::string* b, const std::string& redirect = "") {
+    TempDir work;
+    RunResult r = testsupport::runProgram("/bin/sh", {"-c", "exec /usr/bin/timeout 20 \"$0\" " + redirect, exe},
+                                          environment(), work.path(), input);
+    *b = testsupport::readFile(work / "b.txt");
+    return r;
+}
+
+TEST(AdaRunTimeErrors, FilesThatAreNotOpenAndWritesThatFailStopTheProgram) {
+    TempDir dir;
+    testsupport::writeFile(dir / "archivos.txt", kFileProgram);
+    RunResult translated = testsupport::runProgram(PSEUDOADA_PATH, {dir / "archivos.txt"}, environment(), dir.path());
+    ASSERT_EQ(translated.exitStatus, 0) << translated.out;
+    RunResult built = testsupport::runProgram(
+        GNATMAKE_PATH, {"-q", "-eI1", "-o", "archivos", "-I" ADA_KIT_DIR, "archivos.adb"}, environment(), dir.path());
+    const std::string ada = testsupport::readFile(dir / "archivos.adb");
+    ASSERT_EQ(built.exitStatus, 0) << built.out << built.err << ada;
+    for (const AdaFileMistake& m : kAdaFileMistakes) {
+        SCOPED_TRACE(m.name);
+        std::string error;
+        if (m.after != nullptr) {
+            int line = lineAfter(ada, m.after, m.statement);
+            ASSERT_NE(line, 0) << m.statement << " does not follow one " << m.after << "\n" << ada;
+            error = "Error de ejecucion, archivos.adb:" + std::to_string(line) + ", " + m.what + "\n";
+        } else if (*m.what != '\0') {
+            error = std::string("Error de ejecucion, ") + m.what + "\n";
+        }
+        std::string b;
+        RunResult r = runFiles(dir / "archivos", m.input, &b);
+        EXPECT_EQ(r.out, m.output);
+        EXPECT_EQ(r.err, error);
+        EXPECT_EQ(r.exitStatus, error.empty() ? 0 : 1);
+        EXPECT_EQ(b, m.b);
+    }
+    // The console: a full device and a standard output the program was started
+    // without take nothing, and the program says so (at the first refused
+    // write); its files never get the console's text.
+    for (const char* redirect : {">/dev/full", ">&-"}) {
+        SCOPED_TRACE(redirect);
+        std::string b;
+        RunResult r = runFiles(dir / "archivos", "12\n", &b, redirect);
+        EXPECT_EQ(r.err, "Error de ejecucion, no se pudo escribir en la salida estandar\n");
+        EXPECT_EQ(r.exitStatus, 1);
+        EXPECT_EQ(b.find("VERDADERO"), std::string::npos) << b;
+    }
 }
 
 // A program that changed the screen's colours gives the terminal its plain ones

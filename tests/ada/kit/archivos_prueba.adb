@@ -1,15 +1,47 @@
 --  Pseudo.Archivos and Pseudo.Archivos.Directos: text files with one value
---  per line, files of records, and files that are not open.
+--  per line, files of records, files that are not open and writes that the
+--  system refuses.
 
 with Ada.Directories;
+with Ada.Exceptions; use Ada.Exceptions;
 with Ada.Streams.Stream_IO;
 with Checks; use Checks;
 with Pseudo.Archivos; use Pseudo.Archivos;
 with Pseudo.Archivos.Directos;
+with Pseudo.Errores;
 
 procedure Archivos_Prueba is
 
    Nul : constant Character := Character'Val (0);
+
+   function Starts_With (Text, Start : String) return Boolean is
+     (Text'Length >= Start'Length
+      and then Text (Text'First .. Text'First + Start'Length - 1) = Start);
+
+   --  Operation stops the program with the line that names the place of its
+   --  call in this file and What.
+   procedure Check_Stops
+     (Operation : not null access procedure; What, Name : String) is
+   begin
+      Operation.all;
+      Check (False, Name & ": nothing raised");
+   exception
+      when Occurrence : Pseudo.Errores.File_Not_Open
+         | Pseudo.Errores.File_Not_Written =>
+         declare
+            Line : constant String :=
+              Pseudo.Errores.Error_Line
+                (Exception_Name (Occurrence), Exception_Message (Occurrence));
+         begin
+            Check (Starts_With (Line, "archivos_prueba.adb:")
+                   and then Line'Length > What'Length
+                   and then Line (Line'Last - What'Length + 1 .. Line'Last)
+                              = What,
+                   Name & ": " & Line);
+         end;
+   end Check_Stops;
+
+   Not_Open : constant String := ", el archivo no esta abierto";
 
    --  A file written byte for byte, as another program may leave it.
    procedure Write_Bytes (Name, Bytes : String) is
@@ -76,18 +108,120 @@ procedure Archivos_Prueba is
       Close (F);
    end Text_Files;
 
-   procedure Closed_Text_File is
-      F : Text_File;
-      N : Integer := 9;
+   --  Every operation on a file never opened, or closed, stops the program;
+   --  a file whose abrir failed is open, empty, and closes once.
+   procedure Text_Files_Not_Open is
+      F, G : Text_File;
+      N    : Integer := 9;
+      S    : String (1 .. 5) := "xxxxx";
+
+      procedure Use_End is
+         Ignored : constant Boolean := End_Of_File (F);
+      begin
+         null;
+      end Use_End;
+
+      procedure Use_Get is
+      begin
+         Get (F, N);
+      end Use_Get;
+
+      procedure Use_Get_Line is
+      begin
+         Get_Line (F, S, 5);
+      end Use_Get_Line;
+
+      procedure Use_Put is
+      begin
+         Put (F, "texto");
+      end Use_Put;
+
+      procedure Use_Reset is
+      begin
+         Reset (F);
+      end Use_Reset;
+
+      procedure Use_Go_To_End is
+      begin
+         Go_To_End (F);
+      end Use_Go_To_End;
+
+      procedure Use_Close is
+      begin
+         Close (F);
+      end Use_Close;
+
+      procedure Use_Copy is
+      begin
+         Put (G, 1);
+      end Use_Copy;
+
    begin
-      Check (End_Of_File (F), "a file never opened is at its end");
-      Get (F, N);
-      Check_Equal (N, 9, "a reading of a closed file keeps the value");
-      Put (F, 1);
-      Close (F);
+      for Opened in Boolean loop
+         if Opened then
+            Open (F, Out_File, "cerrado.txt");
+            Close (F);
+         end if;
+         Check_Stops (Use_End'Access, Not_Open, "fda");
+         Check_Stops (Use_Get'Access, Not_Open, "leer");
+         Check_Stops (Use_Get_Line'Access, Not_Open, "leer a cadena");
+         Check_Stops (Use_Put'Access, Not_Open, "escribir");
+         Check_Stops (Use_Reset'Access, Not_Open, "ir_a_inicio");
+         Check_Stops (Use_Go_To_End'Access, Not_Open, "ir_a_fin");
+         Check_Stops (Use_Close'Access, Not_Open, "cerrar");
+      end loop;
+      Check_Equal (N, 9, "a file not open leaves the value");
+      Check_Equal (S, "xxxxx", "a file not open leaves the cadena");
+
       Open (F, In_File, "no_existe.txt");
       Check (End_Of_File (F), "a file that cannot be opened is at its end");
-   end Closed_Text_File;
+      Get (F, N);
+      Check_Equal (N, 9, "a reading of it keeps the value");
+      Put (F, 1);
+      Close (F);
+      Check_Stops (Use_Close'Access, Not_Open, "cerrar twice");
+
+      --  A copy names the same file: closed through one, closed for both,
+      --  also when its variable is opened again.
+      Open (F, Out_File, "copia.txt");
+      G := F;
+      Close (F);
+      Open (F, Out_File, "otro.txt");
+      Check_Stops (Use_Copy'Access, Not_Open, "a copy of a closed file");
+      Close (F);
+   end Text_Files_Not_Open;
+
+   --  What a text file holds goes to the device at cerrar, or earlier when
+   --  the stream is full.
+   procedure Text_File_On_A_Full_Device is
+      F : Text_File;
+
+      procedure Fill is
+      begin
+         for I in 1 .. 100_000 loop
+            Put (F, I);
+         end loop;
+      end Fill;
+
+      procedure Use_Close is
+      begin
+         Close (F);
+      end Use_Close;
+
+      Full : constant String :=
+        ", no se pudo escribir en el archivo /dev/full";
+   begin
+      Open (F, Out_File, "/dev/full");
+      Put (F, "x");
+      Check_Stops (Use_Close'Access, Full, "cerrar");
+      Check_Stops (Use_Close'Access, Not_Open, "cerrar after the failure");
+      Open (F, Out_File, "/dev/full");
+      Check_Stops (Fill'Access, Full, "many values");
+      Close (F);
+   exception
+      when others =>
+         Check (False, "the file on /dev/full closes once");
+   end Text_File_On_A_Full_Device;
 
    type Punto is record
       X, Y : Integer;
@@ -96,17 +230,78 @@ procedure Archivos_Prueba is
    package Enteros is new Pseudo.Archivos.Directos (Integer);
    package Puntos is new Pseudo.Archivos.Directos (Punto);
 
+   procedure Record_Files_Not_Open is
+      use Enteros;
+      F : Enteros.File_Type;
+      N : Integer := 5;
+
+      procedure Use_Index is
+         Ignored : constant Integer := Index (F);
+      begin
+         null;
+      end Use_Index;
+
+      procedure Use_Size is
+         Ignored : constant Integer := Size (F);
+      begin
+         null;
+      end Use_Size;
+
+      procedure Use_End is
+         Ignored : constant Boolean := End_Of_File (F);
+      begin
+         null;
+      end Use_End;
+
+      procedure Use_Read is
+      begin
+         Read (F, N);
+      end Use_Read;
+
+      procedure Use_Write is
+      begin
+         Write (F, 1);
+      end Use_Write;
+
+      procedure Use_Set_Index is
+      begin
+         Set_Index (F, 1);
+      end Use_Set_Index;
+
+      procedure Use_Close is
+      begin
+         Close (F);
+      end Use_Close;
+
+   begin
+      for Opened in Boolean loop
+         if Opened then
+            Open (F, Out_File, "cerrado.dat");
+            Close (F);
+         end if;
+         Check_Stops (Use_Index'Access, Not_Open, "posicion_actual");
+         Check_Stops (Use_Size'Access, Not_Open, "ir_a_fin");
+         Check_Stops (Use_End'Access, Not_Open, "fda of records");
+         Check_Stops (Use_Read'Access, Not_Open, "leer a record");
+         Check_Stops (Use_Write'Access, Not_Open, "escribir a record");
+         Check_Stops (Use_Set_Index'Access, Not_Open, "ir_a");
+         Check_Stops (Use_Close'Access, Not_Open, "cerrar records");
+      end loop;
+      Check_Equal (N, 5, "a file not open leaves the record");
+
+      --  Each record goes to the device at once.
+      Open (F, Out_File, "/dev/full");
+      Check_Stops (Use_Write'Access,
+                   ", no se pudo escribir en el archivo /dev/full",
+                   "a record on /dev/full");
+      Close (F);
+   end Record_Files_Not_Open;
+
    procedure Record_Files is
       use Enteros;
       F : Enteros.File_Type;
       N : Integer := 0;
    begin
-      Check_Equal (Index (F), 0, "the position in a closed file");
-      Check_Equal (Size (F), 0, "the size of a closed file");
-      Check (End_Of_File (F), "a closed file of records is at its end");
-      Read (F, N);
-      Check_Equal (N, 0, "a record read from a closed file keeps the value");
-
       Open (F, Out_File, "enteros.dat");
       for I in 1 .. 3 loop
          Write (F, I * 10);
@@ -131,16 +326,21 @@ procedure Archivos_Prueba is
       Check_Equal (Size (F), 3, "a file opened to write is kept");
       Close (F);
       Open (F, In_File, "no_existe.dat");
-      Check_Equal (Index (F), 0, "a file that cannot be opened is closed");
+      Check_Equal (Index (F), 0, "a file that cannot be opened is empty");
+      Read (F, N);
+      Check_Equal (N, 30, "a reading of it keeps the value");
+      Write (F, 1);
+      Close (F);
 
-      --  A folder is no file of records: it stays closed and reads as empty,
-      --  in every mode.
+      --  A folder is no file of records: it is not opened and reads as
+      --  empty, in every mode.
       Ada.Directories.Create_Path ("carpeta");
       for Mode in Open_Mode loop
          Open (F, Mode, "carpeta");
          Check (End_Of_File (F), "a folder is at its end");
          Check_Equal (Size (F), 0, "a folder holds no records");
-         Check_Equal (Index (F), 0, "a folder stays closed");
+         Check_Equal (Index (F), 0, "a folder is not opened");
+         Close (F);
       end loop;
    end Record_Files;
 
@@ -163,7 +363,9 @@ procedure Archivos_Prueba is
 
 begin
    Text_Files;
-   Closed_Text_File;
+   Text_Files_Not_Open;
+   Text_File_On_A_Full_Device;
+   Record_Files_Not_Open;
    Record_Files;
    Records_And_Conversions;
    Finish;

@@ -2,11 +2,24 @@
 --  program, with the place of the check when it is one of the program's.
 
 with Ada.Characters.Latin_1;
+with Ada.Exceptions; use Ada.Exceptions;
 with Checks; use Checks;
 with Pseudo.Errores; use Pseudo.Errores;
 
 procedure Errores_Prueba is
    CE : constant String := "CONSTRAINT_ERROR";
+
+   --  The line of File_Not_Written raised for Path at Place.
+   function Not_Written_Line (Place, Path : String) return String is
+   begin
+      Not_Written (Place, Path);
+   exception
+      when Occurrence : File_Not_Written =>
+         return Error_Line
+           (Exception_Name (Occurrence), Exception_Message (Occurrence));
+   end Not_Written_Line;
+
+   Long_Path : constant String := "/tmp/" & (1 .. 300 => 'x') & ".txt";
 begin
    Check_Equal (Error_Line (CE, "suma.adb:12 index check failed"),
                 "suma.adb:12, indice fuera de rango", "index");
@@ -66,5 +79,18 @@ begin
                 "lectura despues del fin del archivo", "end");
    Check_Equal (Error_Line ("ADA.IO_EXCEPTIONS.DATA_ERROR", "a-tiinio.adb:3"),
                 "dato no valido", "data");
+
+   --  The kit's files.
+   Check_Equal (Error_Line ("PSEUDO.ERRORES.FILE_NOT_OPEN", "suma.adb:12 "),
+                "suma.adb:12, el archivo no esta abierto", "a file not open");
+   Check_Equal (Not_Written_Line ("suma.adb:9", "/dev/full"),
+                "suma.adb:9, no se pudo escribir en el archivo /dev/full",
+                "a write refused");
+   Check_Equal (Not_Written_Line ("", "datos con blancos.txt"),
+                "no se pudo escribir en el archivo datos con blancos.txt",
+                "a write refused at the end of the program");
+   Check_Equal (Not_Written_Line ("suma.adb:9", Long_Path),
+                "suma.adb:9, no se pudo escribir en el archivo " & Long_Path,
+                "a long path is named whole");
    Finish;
 end Errores_Prueba;
