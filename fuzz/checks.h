@@ -35,4 +35,9 @@ void translatorsAgree(const std::uint8_t* data, std::size_t size);
 // the routine, the rest are its arguments.
 void zelbRoutines(const std::uint8_t* data, std::size_t size);
 
+// The C++ kit's files through the file statements of a program (abrir,
+// escribir, leer, fda, ir_a, ir_a_inicio, ir_a_fin, posicion_actual, cerrar),
+// in pseudoexe's checked text or pseudocpp's plain one, decoded from the bytes.
+void kitFiles(const std::uint8_t* data, std::size_t size);
+
 }  // namespace fuzzcheck

@@ -66,18 +66,26 @@ for name in "${targets[@]}"; do
     fi
 
     # The targets that read source programs start from the seed programs, with
-    # the words of the language as a dictionary.
+    # the words of the language as a dictionary. The kit's files start from
+    # their saved programs, and keep what a program opened on purpose (the kit
+    # never gives a file's number twice), which is no leak to look for.
     extra=()
-    if [[ $name != fuzz_zelb ]]; then
+    options=()
+    case $name in
+    fuzz_zelb) ;;
+    fuzz_kit_files)
+        extra+=("$fuzz_dir/regressions/$name")
+        options=(-detect_leaks=0)
+        ;;
+    *)
         [[ -d $build/fuzz/seeds ]] && extra+=("$build/fuzz/seeds")
-        dict=(-dict="$fuzz_dir/pseudo.dict")
-    else
-        dict=()
-    fi
+        options=(-dict="$fuzz_dir/pseudo.dict")
+        ;;
+    esac
     echo "== $name: $seconds s"
     # shellcheck disable=SC2086  # FUZZ_OPTIONS holds several options
     "$program" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="$artifacts/" "${dict[@]}" ${FUZZ_OPTIONS:-} \
+        -print_final_stats=1 -artifact_prefix="$artifacts/" "${options[@]}" ${FUZZ_OPTIONS:-} \
         "$corpus" "${extra[@]}" >"$artifacts/fuzz.log" 2>&1
     status=$?
     grep -E '^stat::number_of_executed_units|^stat::new_units_added' "$artifacts/fuzz.log" | sed "s/^/   /"

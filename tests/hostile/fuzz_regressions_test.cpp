@@ -27,6 +27,7 @@ const std::map<std::string, Check>& checks() {
         {"fuzz_scanner", fuzzcheck::scanner},
         {"fuzz_cpp_translate", fuzzcheck::cppTranslation},
         {"fuzz_zelb", fuzzcheck::zelbRoutines},
+        {"fuzz_kit_files", fuzzcheck::kitFiles},
 #ifdef PSEUDO_FUZZ_HAVE_ADA
         {"fuzz_ada_translate", fuzzcheck::adaTranslation},
         {"fuzz_translators_agree", fuzzcheck::translatorsAgree},
