@@ -34,18 +34,6 @@ namespace fuzzcheck {
 
 namespace {
 
-// Known fault, not mended yet: a text file's writes that the system refused
-// are dropped without a word when ir_a_inicio, or a read of a file opened for
-// reading and writing, is what writes them out (the C library empties its
-// buffer and the kit does not look). Reproducers: regressions/fuzz_kit_files/
-// refused-write-*, with .known files; PSEUDO_TEST_KNOWN=1 holds the kit to the
-// rule there too, to see the fault or confirm a fix. When mended, delete this
-// and the .known files.
-bool refusedWritesLostBeforeSeekOrRead() {
-    static const bool known = std::getenv("PSEUDO_TEST_KNOWN") == nullptr;
-    return known;
-}
-
 constexpr int kRecordSize = 4;  // an archivo de enteros
 constexpr int kMaxStatements = 64;
 constexpr int kMaxOpens = 24;
@@ -399,14 +387,9 @@ private:
         f->offset += kRecordSize;
     }
 
-    // A refused write that the known fault above drops.
-    void writesOutLost(FileModel* f) {
-        if (refusedWritesLostBeforeSeekOrRead() && f != nullptr) f->pending = false;
-    }
-
     void readText(int slot) {
         FileModel* f = useOf(slot);
-        writesOutLost(f);
+        if (f != nullptr && f->pending) allowedStop_ = notWritten(*f);
         int kind = in_.byte() % 5;
         // /dev/full reads as zeros without end: skipping the rest of a long line never stops.
         if (kind == 4 && f != nullptr && paths_[f->path].where == Where::Full) kind = 3;
@@ -496,7 +479,7 @@ private:
 
     void endText(int slot) {
         FileModel* f = useOf(slot);
-        writesOutLost(f);
+        if (f != nullptr && f->pending) allowedStop_ = notWritten(*f);
         const int atEnd = feof(textArgument(slot));
         goesOn();
         if (f->failed) expect(atEnd == 1, "fda of a file whose abrir failed is not true");
@@ -514,7 +497,7 @@ private:
 
     void startText(int slot) {
         FileModel* f = useOf(slot);
-        writesOutLost(f);
+        if (f != nullptr && f->pending) allowedStop_ = notWritten(*f);
         rewind(textArgument(slot));
         goesOn();
         if (!f->failed) f->offset = 0;

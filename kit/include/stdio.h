@@ -89,6 +89,9 @@ int closeTextFile(FILE* file);
    disk, a device that takes nothing) stops the program with
        Error de ejecucion, Linea=<line>, no se pudo escribir en el archivo <path> */
 void textWritten(FILE* file, FILE* stream);
+/* textStream for a read: what a write to the stream left held is written out
+   first, so that a write the system refuses stops the program as above. */
+FILE* textStreamToRead(FILE* file);
 /* One character of a text file as above; EOF at its end. */
 int readTextCharacter(FILE* stream);
 /* fprintf to a text file, the formatted text in the user's encoding. */
@@ -111,11 +114,11 @@ inline FILE* __pseudokit_fopen(const std::string& path, const char* mode) {
 }
 inline int __pseudokit_fclose(FILE* file) { return __pseudokit::closeTextFile(file); }
 inline int __pseudokit_fgetc(FILE* file) {
-    FILE* stream = __pseudokit::textStream(file);
+    FILE* stream = __pseudokit::textStreamToRead(file);
     return stream == nullptr ? EOF : __pseudokit::readLineCharacter(stream);
 }
 inline char* __pseudokit_fgets(char* dest, int count, FILE* file) {
-    FILE* stream = __pseudokit::textStream(file);
+    FILE* stream = __pseudokit::textStreamToRead(file);
     if (stream == nullptr) return nullptr;
     if (count <= 1) return fgets(dest, count, stream);
     int length = 0;
@@ -130,12 +133,12 @@ inline char* __pseudokit_fgets(char* dest, int count, FILE* file) {
     return dest;
 }
 template <class... Args> inline int __pseudokit_fscanf(FILE* file, const char* format, Args... args) {
-    FILE* stream = __pseudokit::textStream(file);
+    FILE* stream = __pseudokit::textStreamToRead(file);
     return stream == nullptr ? EOF : fscanf(stream, format, args...);
 }
 /* leer of a caracter: one character of the file as above (a CR is a character). */
 inline int __pseudokit_fscanf(FILE* file, const char* format, char* value) {
-    FILE* stream = __pseudokit::textStream(file);
+    FILE* stream = __pseudokit::textStreamToRead(file);
     if (stream == nullptr) return EOF;
     if (format[0] != '%' || format[1] != 'c' || format[2] != '\0') return fscanf(stream, format, value);
     int c = __pseudokit::readTextCharacter(stream);
@@ -147,7 +150,7 @@ inline int __pseudokit_fscanf(FILE* file, const char* format, char* value) {
    smallest, for a negative one), as lea reads it from the console, where the C
    library would keep only its low bits (99999999999999999999 would read as -1). */
 inline int __pseudokit_fscanf(FILE* file, const char* format, int* value) {
-    FILE* stream = __pseudokit::textStream(file);
+    FILE* stream = __pseudokit::textStreamToRead(file);
     if (stream == nullptr) return EOF;
     if (format[0] != '%' || format[1] != 'd' || format[2] != '\0') return fscanf(stream, format, value);
     long long wide = 0;  // the C library stops a longer number at the limits of this
@@ -168,9 +171,13 @@ template <class... Args> inline int __pseudokit_fprintf(FILE* file, const char* 
     __pseudokit::textWritten(file, stream);
     return written;
 }
+/* ir_a_inicio: rewind would clear the error of a write it failed to write out. */
 inline void __pseudokit_rewind(FILE* file) {
     FILE* stream = __pseudokit::textStream(file);
-    if (stream != nullptr) rewind(stream);
+    if (stream == nullptr) return;
+    clearerr(stream);
+    fseek(stream, 0, SEEK_SET);
+    __pseudokit::textWritten(file, stream);
 }
 inline int __pseudokit_fseek(FILE* file, long offset, int origin) {
     FILE* stream = __pseudokit::textStream(file);
@@ -184,7 +191,7 @@ inline int __pseudokit_fseek(FILE* file, long offset, int origin) {
    feof only turns true after a read has failed, so a reading loop would run once
    more than the file has lines. */
 inline int __pseudokit_feof(FILE* file) {
-    FILE* stream = __pseudokit::textStream(file);
+    FILE* stream = __pseudokit::textStreamToRead(file);
     if (stream == nullptr) return 1;
     int c = getc(stream);
     if (c == EOF) return 1;

@@ -3,6 +3,7 @@
 // variable that names a closed file keeps naming that closed file.
 #include <io.h>
 #include <stdio.h>
+#include <stdio_ext.h>
 
 #include <sys/stat.h>
 
@@ -112,6 +113,17 @@ FILE* textStream(FILE* number) {
     File* file = textFile(number);
     if (file == nullptr || file->state == State::Closed) notOpen();
     return file->stream;
+}
+
+FILE* textStreamToRead(FILE* number) {
+    FILE* stream = textStream(number);
+    // A read after a write makes the C library write out what it held, and a
+    // refused write would be dropped there without a word: it goes out here.
+    if (stream != nullptr && !isStandardStream(number) && __fpending(stream) > 0) {
+        std::clearerr(stream);
+        if (std::fflush(stream) != 0) notWritten(*textFile(number));
+    }
+    return stream;
 }
 
 void textWritten(FILE* number, FILE* stream) {
