@@ -227,7 +227,8 @@ private:
     void planAliasing();
 
     // Entero arithmetic whose check can fail (Pseudo.Errores).
-    void noteEnteroArithmetic(const ExprResult& left, const ExprResult& right);
+    static bool betweenNumbers(const ExprResult& left, const ExprResult& right);
+    void noteEnteroArithmetic(const ExprResult& left, const ExprResult& right, bool numbers);
 
     // What is known about designators (variable references).
     bool isAnonymousArray(const std::string& designator) const;

@@ -30,6 +30,33 @@ enum Binding : int {
 
 std::string paren(const std::string& text) { return "(" + text + ")"; }
 
+// What ExprResult::facts keeps of an Ada text.
+enum Fact : int {
+    F_KNOWN = 1,         // the other bits are set
+    F_NUMBERS_ONLY = 2,  // numbers and the operators between them, nothing else
+};
+
+// Read from the text once; an operator's result keeps it, made of its operands'.
+bool numbersOnly(const ExprResult& e) {
+    if (e.facts & F_KNOWN) return (e.facts & F_NUMBERS_ONLY) != 0;
+    static constexpr std::string_view kNumberCharacters = "0123456789 +-*/()";
+    const std::string& text = e.text;
+    for (size_t i = 0; i < text.size(); ++i) {
+        // " rem" is passed over; its last space may start the next one.
+        if (text.compare(i, 5, " rem ") == 0) i += 3;
+        else if (kNumberCharacters.find(text[i]) == std::string_view::npos) return false;
+    }
+    return true;
+}
+
+void noteNumbersOnly(ExprResult& e, bool numbers) { e.facts = F_KNOWN | (numbers ? F_NUMBERS_ONLY : 0); }
+
+// The whole text in parentheses.
+void enclose(ExprResult& e) {
+    e.open("(");
+    e.text += ')';
+}
+
 bool isNonNegativeLiteral(const ExprResult& e) {
     return e.isLiteral && !e.text.empty() && isDigit(static_cast<unsigned char>(e.text[0]));
 }
@@ -167,16 +194,15 @@ void AdaBackend::logicalNot(ExprResult& operand) {
 
 void AdaBackend::unaryPlus(ExprResult&) {}
 
+// Two entero operands made of numbers only.
+bool AdaBackend::betweenNumbers(const ExprResult& left, const ExprResult& right) {
+    return left.type.kind == TY_ENTERO && right.type.kind == TY_ENTERO && numbersOnly(left) && numbersOnly(right);
+}
+
 // Arithmetic on enteros may overflow, except between numbers, which GNAT
 // computes as it compiles (and refuses when the result overflows).
-void AdaBackend::noteEnteroArithmetic(const ExprResult& left, const ExprResult& right) {
-    auto isNumber = [](const ExprResult& e) {
-        std::string text = e.text;
-        for (size_t at; (at = text.find(" rem ")) != std::string::npos;) text.erase(at, 4);
-        return text.find_first_not_of("0123456789 +-*/()") == std::string::npos;
-    };
-    if (left.type.kind == TY_ENTERO && right.type.kind == TY_ENTERO && !(isNumber(left) && isNumber(right)))
-        checksCanFail_ = true;
+void AdaBackend::noteEnteroArithmetic(const ExprResult& left, const ExprResult& right, bool numbers) {
+    if (left.type.kind == TY_ENTERO && right.type.kind == TY_ENTERO && !numbers) checksCanFail_ = true;
 }
 
 // a ^ b: "**" between primaries for an entero exponent that is a literal (and
@@ -185,13 +211,16 @@ void AdaBackend::noteEnteroArithmetic(const ExprResult& left, const ExprResult& 
 void AdaBackend::power(ExprResult& left, const ExprResult& right) {
     std::string l = left.binding > B_PRIMARY ? paren(left.text) : left.text;
     std::string r = right.binding > B_PRIMARY ? paren(right.text) : right.text;
-    noteEnteroArithmetic(left, right);
+    const bool numbers = betweenNumbers(left, right);
+    noteEnteroArithmetic(left, right, numbers);
+    noteNumbersOnly(left, false);
     if (right.type.kind == TY_REAL) {
         usesNumbers_ = true;
         left.text = "Pseudo.Numeros.Potencia(" + numericToFloat(left) + ", " + right.text + ")";
         left.binding = B_PRIMARY;
     } else if (left.type.kind == TY_REAL || isNonNegativeLiteral(right)) {
         left.text = l + "**" + r;
+        noteNumbersOnly(left, numbers);
         left.binding = B_FACTOR;
     } else {
         usesNumbers_ = true;
@@ -201,12 +230,11 @@ void AdaBackend::power(ExprResult& left, const ExprResult& right) {
     left.precedence = 1;
 }
 
+// `left` may be the text of the operators before, its openings still apart:
+// it is extended in place and never copied.
 void AdaBackend::multiplicative(const std::string& op, ExprResult& left, ExprResult right) {
-    std::string l = left.text, r = right.text;
-    if (left.precedence > 2 || left.binding > B_TERM) {
-        l = paren(l);
-        left.precedence = 1;
-    }
+    const bool wrapL = left.precedence > 2 || left.binding > B_TERM;
+    std::string r = right.text;
     if (right.precedence > 2 || right.binding > B_TERM) {
         r = paren(r);
         right.precedence = 1;
@@ -217,61 +245,83 @@ void AdaBackend::multiplicative(const std::string& op, ExprResult& left, ExprRes
     std::string grouped = right.precedence == 2 || right.binding == B_TERM ? paren(right.text) : r;
 
     int kind = left.type.kind, rkind = right.type.kind;
+    const bool numbers = betweenNumbers(left, right);
+    noteNumbersOnly(left, false);
     if (op == "/" && !(right.isLiteral && isNonZeroNumber(right.text))) {
         // Ada's division of Floats gives an infinity for a divisor of 0 (and
         // refuses one known as it compiles): the kit's stops the program.
         usesNumbers_ = true;
         checksCanFail_ = true;
-        left.text = "Pseudo.Numeros.Division(" + numericToFloat(left) + ", " + numericToFloat(right) + ")";
+        if (kind == TY_ENTERO) {
+            left.open("Float(");
+            left.text += ')';
+        }
+        left.open("Pseudo.Numeros.Division(");
+        left.text += ", " + numericToFloat(right) + ")";
         left.precedence = 2;
         left.binding = B_PRIMARY;
         return;
     }
     if (kind == TY_BOOLEANO) {
-        left.text = l + " and " + r;
+        if (wrapL) enclose(left);
+        left.text += " and " + r;
         left.precedence = 5;
         left.binding = B_LOGICAL;
         return;
     }
     if (kind == TY_ENTERO && rkind == TY_ENTERO) {
         if (op == "/") {
-            left.text = "Float(" + l + ") / Float(" + r + ")";
+            if (wrapL) enclose(left);
+            left.open("Float(");
+            left.text += ") / Float(" + r + ")";
         } else if (op == "y") {
             usesNumbers_ = true;
-            left.text = "Pseudo.Numeros.Y(" + left.text + ", " + right.text + ")";
+            left.open("Pseudo.Numeros.Y(");
+            left.text += ", " + right.text + ")";
             left.precedence = 2;
             left.binding = B_PRIMARY;
             return;
         } else {
             // div truncates as in C; mod keeps the sign of the dividend, as C's %.
-            noteEnteroArithmetic(left, right);
+            noteEnteroArithmetic(left, right, numbers);
             // A divisor of 0 fails even between numbers.
             if (op != "*" && !(right.isLiteral && right.text.find_first_not_of('0') != std::string::npos))
                 checksCanFail_ = true;
-            std::string aop = op == "div" ? "/" : op == "mod" ? "rem" : "*";
-            left.text = l + " " + aop + " " + grouped;
+            std::string_view aop = op == "div" ? "/" : op == "mod" ? "rem" : "*";
+            if (wrapL) enclose(left);
+            ((left.text += ' ') += aop) += ' ';
+            left.text += grouped;
+            noteNumbersOnly(left, numbers);
         }
     } else if (kind == TY_ENTERO) {
-        left.text = "Float(" + l + ") " + op + " " + grouped;
+        if (wrapL) enclose(left);
+        left.open("Float(");
+        left.text += ") " + op + " " + grouped;
     } else if (rkind == TY_ENTERO) {
-        left.text = l + " " + op + " Float(" + r + ")";
+        if (wrapL) enclose(left);
+        left.text += " " + op + " Float(" + r + ")";
     } else {
-        left.text = l + " " + op + " " + grouped;
+        if (wrapL) enclose(left);
+        left.text += " " + op + " " + grouped;
     }
     left.precedence = 2;
     left.binding = B_TERM;
 }
 
+// As multiplicative, `left` is extended in place.
 void AdaBackend::additive(const std::string& op, ExprResult& left, ExprResult right) {
-    std::string l = left.text, r = right.text;
-    if (left.precedence > 3 || left.binding > B_SIMPLE) l = paren(l);
-    if (right.precedence > 3 || (right.precedence == 3 && op == "-") || right.binding > B_SIMPLE) r = paren(r);
+    const bool wrapL = left.precedence > 3 || left.binding > B_SIMPLE;
+    const bool wrapR = right.precedence > 3 || (right.precedence == 3 && op == "-") || right.binding > B_SIMPLE;
+    std::string r = wrapR ? paren(right.text) : right.text;
     // Standing alone, a sum on the right keeps its own grouping: a + (b + c).
-    std::string grouped = right.binding == B_SIMPLE && r == right.text ? paren(r) : r;
+    std::string grouped = !wrapR && right.binding == B_SIMPLE ? paren(r) : r;
 
     int kind = left.type.kind, rkind = right.type.kind;
+    const bool numbers = betweenNumbers(left, right);
+    noteNumbersOnly(left, false);
     if (kind == TY_BOOLEANO) {
-        left.text = l + " or " + r;
+        if (wrapL) enclose(left);
+        left.text += " or " + r;
         left.precedence = 5;
         left.binding = B_LOGICAL;
         return;
@@ -279,15 +329,23 @@ void AdaBackend::additive(const std::string& op, ExprResult& left, ExprResult ri
     if (op == "o") {
         // o on two enteros is the bitwise or, as y on enteros is the bitwise and.
         usesNumbers_ = true;
-        left.text = "Pseudo.Numeros.O(" + left.text + ", " + right.text + ")";
+        left.open("Pseudo.Numeros.O(");
+        left.text += ", " + right.text + ")";
         left.precedence = 3;
         left.binding = B_PRIMARY;
         return;
     }
-    noteEnteroArithmetic(left, right);
-    if (kind == TY_ENTERO && rkind == TY_REAL) left.text = "Float(" + l + ") " + op + " " + grouped;
-    else if (kind == TY_REAL && rkind == TY_ENTERO) left.text = l + " " + op + " Float(" + r + ")";
-    else left.text = l + " " + op + " " + grouped;
+    noteEnteroArithmetic(left, right, numbers);
+    if (wrapL) enclose(left);
+    if (kind == TY_ENTERO && rkind == TY_REAL) {
+        left.open("Float(");
+        left.text += ") " + op + " " + grouped;
+    } else if (kind == TY_REAL && rkind == TY_ENTERO) {
+        left.text += " " + op + " Float(" + r + ")";
+    } else {
+        left.text += " " + op + " " + grouped;
+        noteNumbersOnly(left, numbers);
+    }
     left.precedence = 3;
     left.binding = B_SIMPLE;
 }
@@ -298,7 +356,9 @@ void AdaBackend::concatenation(ExprResult& left, const ExprResult& right) {
         left.text += right.text;
         return;
     }
-    left.text = valueText(left) + " & " + valueText(right);
+    // A computed text is extended in place, not copied.
+    if (left.isLiteral || left.isVariable) left.text = valueText(left);
+    left.text += " & " + valueText(right);
     left.binding = B_SIMPLE;
 }
 
@@ -321,6 +381,7 @@ void AdaBackend::relational(const std::string& op, ExprResult& left, const ExprR
     if (left.type.kind == TY_ENTERO && right.type.kind == TY_REAL) l = "Float(" + left.text + ")";
     else if (left.type.kind == TY_REAL && right.type.kind == TY_ENTERO) r = "Float(" + right.text + ")";
     left.text = l + " " + aop + " " + r;
+    left.facts = 0;
     left.precedence = 4;
     left.binding = B_RELATION;
 }

@@ -11,8 +11,11 @@ namespace {
 
 std::string ind(int depth) { return Parser::indent(depth); }
 
-std::string orNull(const std::string& statements, int depth) {
-    return statements.empty() ? ind(depth) + "null;\n" : statements;
+// Appends the statements, or a null statement for none: a nested body is
+// copied once into the statement around it, not once more on the way.
+void appendOrNull(std::string& text, const std::string& statements, int depth) {
+    if (statements.empty()) text += ind(depth) + "null;\n";
+    else text += statements;
 }
 
 // Statement lines one level less indented.
@@ -165,9 +168,15 @@ std::string AdaBackend::assignment(int depth, const VarRef& target, const ExprRe
 std::string AdaBackend::ifStatement(int depth, const ExprResult& cond, const std::string& thenBody, bool hasElse,
                                     const std::string& elseBody) {
     const std::string I = ind(depth);
-    std::string text = I + "if " + valueText(cond) + " then\n" + orNull(thenBody, depth + 1);
-    if (hasElse) text += I + "else\n" + orNull(elseBody, depth + 1);
-    return text + I + "end if;\n";
+    std::string text = I + "if " + valueText(cond) + " then\n";
+    text.reserve(text.size() + thenBody.size() + elseBody.size() + 4 * I.size() + 32);
+    appendOrNull(text, thenBody, depth + 1);
+    if (hasElse) {
+        text += I + "else\n";
+        appendOrNull(text, elseBody, depth + 1);
+    }
+    text += I + "end if;\n";
+    return text;
 }
 
 // case V is, with a "when others" choice always; an if chain when Ada's case
@@ -205,10 +214,14 @@ std::string AdaBackend::caseStatement(int depth, const VarRef& selector, const s
             choices += (i ? "|" : "") + value(label.low);
             if (label.isRange) choices += " .. " + value(label.high);
         }
-        text += I1 + "when " + choices + " =>\n" + orNull(group.body, depth + 2);
+        text += I1 + "when " + choices + " =>\n";
+        appendOrNull(text, group.body, depth + 2);
     }
-    text += I1 + "when others =>\n" + (hasElse ? orNull(elseBody, depth + 2) : I2 + "null;\n");
-    return text + I + "end case;\n";
+    text += I1 + "when others =>\n";
+    if (hasElse) appendOrNull(text, elseBody, depth + 2);
+    else text += I2 + "null;\n";
+    text += I + "end case;\n";
+    return text;
 }
 
 std::string AdaBackend::caseChain(int depth, const VarRef& selector, const std::vector<CaseGroup>& groups,
@@ -232,20 +245,34 @@ std::string AdaBackend::caseChain(int depth, const VarRef& selector, const std::
             else
                 cond += V + " = " + value(label.low);
         }
-        text += I + (g == 0 ? "if " : "elsif ") + cond + " then\n" + orNull(dedented(groups[g].body), depth + 1);
+        text += I + (g == 0 ? "if " : "elsif ") + cond + " then\n";
+        appendOrNull(text, dedented(groups[g].body), depth + 1);
     }
-    if (hasElse) text += I + "else\n" + orNull(dedented(elseBody), depth + 1);
-    return text + I + "end if;\n";
+    if (hasElse) {
+        text += I + "else\n";
+        appendOrNull(text, dedented(elseBody), depth + 1);
+    }
+    text += I + "end if;\n";
+    return text;
 }
 
 std::string AdaBackend::whileStatement(int depth, const ExprResult& cond, const std::string& body) {
     const std::string I = ind(depth);
-    return I + "while " + valueText(cond) + " loop\n" + orNull(body, depth + 1) + I + "end loop;\n";
+    std::string text = I + "while " + valueText(cond) + " loop\n";
+    text.reserve(text.size() + body.size() + 2 * I.size() + 32);
+    appendOrNull(text, body, depth + 1);
+    text += I + "end loop;\n";
+    return text;
 }
 
 std::string AdaBackend::repeatStatement(int depth, const std::string& body, const ExprResult& cond) {
     const std::string I = ind(depth);
-    return I + "loop\n" + body + ind(depth + 1) + "exit when " + valueText(cond) + ";\n" + I + "end loop;\n";
+    std::string exit = ind(depth + 1) + "exit when " + valueText(cond) + ";\n" + I + "end loop;\n";
+    std::string text;
+    text.reserve(I.size() + 5 + body.size() + exit.size());
+    ((text += I) += "loop\n") += body;
+    text += exit;
+    return text;
 }
 
 // para is a loop on an ordinary variable: the body may assign it, the end is
@@ -259,8 +286,12 @@ std::string AdaBackend::forStatement(int depth, const VarRef& var, const ExprRes
     const std::string I1 = ind(depth + 1);
     const std::string& V = var.text;
     std::string test = to.type.kind == TY_REAL ? "Float(" + V + ") <= " + valueText(to) : V + " <= " + asInteger(to);
-    return I + V + " := " + asInteger(from) + ";\n" + I + "while " + test + " loop\n" + body + I1 + "exit when " + V +
-           " = Integer'Last;\n" + I1 + V + " := " + V + " + 1;\n" + I + "end loop;\n";
+    std::string text = I + V + " := " + asInteger(from) + ";\n" + I + "while " + test + " loop\n";
+    std::string end = I1 + "exit when " + V + " = Integer'Last;\n" + I1 + V + " := " + V + " + 1;\n" + I + "end loop;\n";
+    text.reserve(text.size() + body.size() + end.size());
+    text += body;
+    text += end;
+    return text;
 }
 
 std::string AdaBackend::readConsole(int depth, const VarRef& target) {

@@ -35,9 +35,11 @@ namespace {
 
 std::string num(long i) { return std::to_string(i); }
 
-// One statement of `terms` operands joined by `op` in one expression.
-std::string longExpression(long terms, const std::string& term, const std::string& op) {
-    std::string p = "entero a\ninicio\n\ta <- 1\n\ta <- " + term;
+// One statement of `terms` operands joined by `op` in one expression, assigned
+// to `a` of type `type`, which starts as `first`.
+std::string longExpression(long terms, const std::string& term, const std::string& op,
+                           const std::string& type = "entero", const std::string& first = "1") {
+    std::string p = type + " a\ninicio\n\ta <- " + first + "\n\ta <- " + term;
     for (long i = 1; i < terms; ++i) p += op + term;
     return p + "\n\tescriba a\nfin\n";
 }
@@ -174,6 +176,10 @@ std::vector<Shape> shapes() {
          [](long n) { return longExpression(n, "a", " + "); }},
         {"producto_div", "a div 2 * a ... (n terminos)", {20000, 40000, 80000},
          [](long n) { return longExpression(n, "a div 2", " * "); }},
+        {"cociente", "a / a / ... en reales (n terminos)", {40000, 80000, 160000},
+         [](long n) { return longExpression(n, "a", " / ", "real", "1.5"); }},
+        {"logica", "a y a o ... en booleanos (n terminos)", {40000, 80000, 160000},
+         [](long n) { return longExpression(n, "(a y no a)", " o ", "booleano", "verdadero"); }},
         {"si_anidados", "2000 sentencias dentro de n si anidados", {100, 200, 398},
          [](long n) { return nestedSi(n, 2000); }},
         {"caso_largo", "caso de n etiquetas", {20000, 40000, 80000}, longCaso},

@@ -34,6 +34,51 @@ enum Binding : int {
 
 std::string paren(const std::string& text) { return "(" + text + ")"; }
 
+// What ExprResult::facts keeps of a C++ text.
+enum Fact : int {
+    F_KNOWN = 1,          // the other bits are set
+    F_CALLS_NOTHING = 2,  // callsNothing holds
+};
+
+// Whether evaluating the C++ text twice does what evaluating it once does: no
+// function is called in it (no name stands right before a "(") but the kit's
+// checked entero arithmetic, which either gives its value or stops the program.
+constexpr std::string_view kCheckMacros[] = {"__pseudokit_add(",        "__pseudokit_sub(",
+                                             "__pseudokit_mul(",        "__pseudokit_neg(",
+                                             "__pseudokit_add_number(", "__pseudokit_sub_number(",
+                                             "__pseudokit_mul_number("};
+
+bool isCheckMacro(std::string_view opening) {
+    return std::find(std::begin(kCheckMacros), std::end(kCheckMacros), opening) != std::end(kCheckMacros);
+}
+
+bool callsNothingText(const std::string& text) {
+    auto partOfName = [](char c) { return isLetter(c) || isDigit(c) || c == '_' || c == ':'; };
+    for (size_t i = 1; i < text.size(); ++i) {
+        if (text[i] != '(' || !partOfName(text[i - 1])) continue;
+        size_t start = i;
+        while (start > 0 && partOfName(text[start - 1])) --start;
+        if (!isCheckMacro(std::string_view(text.data() + start, i + 1 - start))) return false;
+    }
+    return true;
+}
+
+// Read from the text once; an operator's result keeps it, made of its
+// operands' (none of the texts an operator adds ends in a name before them).
+bool callsNothing(const ExprResult& value) {
+    return value.facts & F_KNOWN ? (value.facts & F_CALLS_NOTHING) != 0 : callsNothingText(value.text);
+}
+
+void noteCallsNothing(ExprResult& value, bool callsNothing) {
+    value.facts = F_KNOWN | (callsNothing ? F_CALLS_NOTHING : 0);
+}
+
+// The whole text in parentheses.
+void enclose(ExprResult& value) {
+    value.open("(");
+    value.text += ')';
+}
+
 // Under a left-associative operator of binding `op`, an operand that binds more
 // loosely is put in parentheses; on the right, one that binds as loosely too.
 
@@ -110,7 +155,8 @@ std::string Translator::literalText(int token, const std::string& lexeme) {
 void Translator::negate(ExprResult& operand) {
     if (checks_ && operand.type.kind == TY_ENTERO && !operand.isLiteral) {
         // Stops the program where the result does not fit: -(-2147483648).
-        operand.text = enteroCheck("__pseudokit_neg(", operand.text, "");
+        enteroCheck("__pseudokit_neg(", operand, "", callsNothing(operand));
+        operand.joinOpenings();
         operand.mayStop = 1;
         return;
     }
@@ -138,13 +184,14 @@ void Translator::unaryPlus(ExprResult&) {}
 void Translator::power(ExprResult& left, const ExprResult& right) {
     bool bothEntero = left.type.kind == TY_ENTERO && right.type.kind == TY_ENTERO;
     if (checks_ && bothEntero) {
-        left.text = enteroCheck("__pseudokit::checkedPower(", left.text, right.text);
+        enteroCheck("__pseudokit::checkedPower(", left, right.text, false);
         left.mayStop = 1;
         left.binding = B_OPERAND;
         left.precedence = 1;
         return;
     }
     left.text = (bothEntero ? "(int)pow(" : "pow(") + left.text + ", " + right.text + ")";
+    noteCallsNothing(left, false);
     left.binding = bothEntero ? B_UNARY : B_OPERAND;
     left.precedence = 1;
 }
@@ -163,35 +210,15 @@ bool safeDivisor(const ExprResult& divisor) {
     return value != 0 && value != -1;
 }
 
-// Whether evaluating the C++ text twice does what evaluating it once does: no
-// function is called in it (no name stands right before a "(") but the kit's
-// checked entero arithmetic, which either gives its value or stops the program.
-bool callsNothing(const std::string& text) {
-    auto partOfName = [](char c) { return isLetter(c) || isDigit(c) || c == '_' || c == ':'; };
-    for (size_t i = 1; i < text.size(); ++i) {
-        if (text[i] != '(' || !partOfName(text[i - 1])) continue;
-        size_t start = i;
-        while (start > 0 && partOfName(text[start - 1])) --start;
-        std::string_view name(text.data() + start, i - start);
-        static constexpr std::string_view kMacros[] = {"__pseudokit_add",        "__pseudokit_sub",
-                                                       "__pseudokit_mul",        "__pseudokit_neg",
-                                                       "__pseudokit_add_number", "__pseudokit_sub_number",
-                                                       "__pseudokit_mul_number"};
-        if (std::find(std::begin(kMacros), std::end(kMacros), name) == std::end(kMacros)) return false;
-    }
-    return true;
-}
-
 // Extends the accumulated text in place (long sums stay linear): the left text,
 // in parentheses when `wrapLeft`, the operator, then the right operand, in
-// parentheses when `wrapRight`.
-void appendOperation(ExprResult& left, bool wrapLeft, std::string_view op, std::string_view right, bool wrapRight) {
-    if (wrapLeft) {
-        left.text.insert(0, 1, '(');
-        left.text += ')';
-    }
+// parentheses when `wrapRight`. `operandsCallNothing`: callsNothing holds for both.
+void appendOperation(ExprResult& left, bool wrapLeft, std::string_view op, std::string_view right, bool wrapRight,
+                     bool operandsCallNothing) {
+    if (wrapLeft) enclose(left);
     if (wrapRight) append(left.text, op, "(", right, ")");
     else append(left.text, op, right);
+    noteCallsNothing(left, operandsCallNothing);
 }
 
 }  // namespace
@@ -199,6 +226,7 @@ void appendOperation(ExprResult& left, bool wrapLeft, std::string_view op, std::
 void Translator::multiplicative(const std::string& op, ExprResult& left, ExprResult right) {
     bool wrapL = false;
     int lb = left.binding, rb = right.binding;
+    const bool plain = callsNothing(left) && callsNothing(right);
     // A copy: the checked division below reads the right operand's own text.
     std::string r = checks_ ? right.text : std::move(right.text);
     if (left.precedence > 2) { wrapL = true; left.precedence = 1; lb = B_OPERAND; }
@@ -209,24 +237,25 @@ void Translator::multiplicative(const std::string& op, ExprResult& left, ExprRes
     int kind = left.type.kind, rkind = right.type.kind;
     if (checks_ && kind == TY_ENTERO && rkind == TY_ENTERO && (op == "div" || op == "mod") && !safeDivisor(right)) {
         // Stops the program on a zero divisor (and on the one div that overflows).
-        bool macro = callsNothing(left.text) && callsNothing(right.text);
-        const char* check = op == "div" ? (macro ? "__pseudokit_div(" : "__pseudokit::checkedDiv(")
-                                        : (macro ? "__pseudokit_mod(" : "__pseudokit::checkedMod(");
-        left.text = cat(check, left.text, ", ", right.text, ", ", std::to_string(parser_->constructLine()), ")");
+        const char* check = op == "div" ? (plain ? "__pseudokit_div(" : "__pseudokit::checkedDiv(")
+                                        : (plain ? "__pseudokit_mod(" : "__pseudokit::checkedMod(");
+        left.open(check);
+        append(left.text, ", ", right.text, ", ", std::to_string(parser_->constructLine()), ")");
+        noteCallsNothing(left, false);
         left.mayStop = 1;
         left.binding = B_OPERAND;
         left.precedence = 2;
         return;
     }
     if (checks_ && kind == TY_ENTERO && rkind == TY_ENTERO && op == "*") {
-        left.text = enteroCheck("__pseudokit_mul(", left.text, right.text);
+        enteroCheck("__pseudokit_mul(", left, right.text, plain);
         left.mayStop = 1;
         left.binding = B_OPERAND;
         left.precedence = 1;
         return;
     }
     if (kind == TY_BOOLEANO) {
-        appendOperation(left, wrapL || lb > B_AND, " && ", r, rb >= B_AND);
+        appendOperation(left, wrapL || lb > B_AND, " && ", r, rb >= B_AND, plain);
         left.precedence = 5;
         left.binding = B_AND;
         return;
@@ -238,42 +267,43 @@ void Translator::multiplicative(const std::string& op, ExprResult& left, ExprRes
     if (kind == TY_ENTERO && rkind == TY_ENTERO && o == '/') {
         if (right.precedence != 1 || rb > B_UNARY) r = paren(r);
         bool once = left.precedence != 1 || lb > B_UNARY;
-        appendOperation(left, wrapL, "", "", false);
-        if (once) appendOperation(left, true, "", "", false);
-        left.text.insert(0, "(float)");
+        if (wrapL) enclose(left);
+        if (once) enclose(left);
+        left.open("(float)");
         if (quotientChecked) {
-            quotientCheck(left, "(float)" + r);
+            quotientCheck(left, "(float)" + r, plain);
             return;
         }
         append(left.text, " / (float)", r);
+        noteCallsNothing(left, plain);
         left.binding = B_MULTIPLY;
     } else if (quotientChecked) {
-        quotientCheck(left, right.text);
+        quotientCheck(left, right.text, plain);
         return;
     } else if (kind == TY_ENTERO && rkind == TY_ENTERO && o == 'y') {
-        appendOperation(left, wrapL || lb > B_BITAND, " & ", r, rb >= B_BITAND);
+        appendOperation(left, wrapL || lb > B_BITAND, " & ", r, rb >= B_BITAND, plain);
         left.binding = B_BITAND;
     } else {
         std::string_view cop = op;
         if (kind == TY_ENTERO && rkind == TY_ENTERO) cop = o == 'd' ? " / " : o == 'm' ? " % " : " * ";
         else cop = o == '*' ? " * " : o == '/' ? " / " : cop;
         if (cop.size() == 3) {
-            appendOperation(left, wrapL || lb > B_MULTIPLY, cop, r, rb >= B_MULTIPLY);
+            appendOperation(left, wrapL || lb > B_MULTIPLY, cop, r, rb >= B_MULTIPLY, plain);
         } else {
             // Not reached for checked operands: a word operator stands as it is.
-            appendOperation(left, wrapL || lb > B_MULTIPLY, " " + op + " ", r, rb >= B_MULTIPLY);
+            appendOperation(left, wrapL || lb > B_MULTIPLY, " " + op + " ", r, rb >= B_MULTIPLY, plain);
         }
         left.binding = B_MULTIPLY;
     }
     left.precedence = 2;
 }
 
-// a / b on reals, given the C++ texts of its operands: the kit's check with the
-// line of the operator.
-void Translator::quotientCheck(ExprResult& left, const std::string& divisor) const {
-    bool macro = callsNothing(left.text) && callsNothing(divisor);
-    left.text = cat(macro ? "__pseudokit_quotient(" : "__pseudokit::checkedQuotient(", left.text, ", ", divisor, ", ",
-                    std::to_string(parser_->constructLine()), ")");
+// a / b on reals, given the C++ text of the divisor: the kit's check with the
+// line of the operator. `operandsCallNothing`: callsNothing holds for both.
+void Translator::quotientCheck(ExprResult& left, const std::string& divisor, bool operandsCallNothing) const {
+    left.open(operandsCallNothing ? "__pseudokit_quotient(" : "__pseudokit::checkedQuotient(");
+    append(left.text, ", ", divisor, ", ", std::to_string(parser_->constructLine()), ")");
+    noteCallsNothing(left, false);
     left.mayStop = 1;
     left.binding = B_OPERAND;
     left.precedence = 2;
@@ -283,9 +313,10 @@ void Translator::additive(const std::string& op, ExprResult& left, ExprResult ri
     bool wrapL = left.precedence > 3;
     int lb = wrapL ? B_OPERAND : left.binding, rb = right.binding;
     const char o = op[0];
+    const bool plain = callsNothing(left) && callsNothing(right);
     if (checks_ && left.type.kind == TY_ENTERO && right.type.kind == TY_ENTERO && o != 'o') {
         // Stops the program where the sum or difference does not fit in an entero.
-        left.text = enteroCheck(o == '+' ? "__pseudokit_add(" : "__pseudokit_sub(", left.text, right.text);
+        enteroCheck(o == '+' ? "__pseudokit_add(" : "__pseudokit_sub(", left, right.text, plain);
         left.mayStop = 1;
         left.binding = B_OPERAND;
         left.precedence = 1;
@@ -295,19 +326,19 @@ void Translator::additive(const std::string& op, ExprResult& left, ExprResult ri
     if (right.precedence > 3 || (right.precedence == 3 && o == '-')) { r = paren(r); rb = B_OPERAND; }
 
     if (left.type.kind == TY_BOOLEANO) {
-        appendOperation(left, wrapL || lb > B_OR, " || ", r, rb >= B_OR);
+        appendOperation(left, wrapL || lb > B_OR, " || ", r, rb >= B_OR, plain);
         left.precedence = 5;
         left.binding = B_OR;
         return;
     }
     if (o == 'o') {
         // o on two enteros is the bitwise or, as y on enteros is the bitwise and.
-        appendOperation(left, wrapL || lb > B_BITOR, " | ", r, rb >= B_BITOR);
+        appendOperation(left, wrapL || lb > B_BITOR, " | ", r, rb >= B_BITOR, plain);
         left.binding = B_BITOR;
     } else {
         // a + (b - c) and a + b - c are the same sum; a - (b + c) keeps its own grouping above.
         bool wrapR = o == '+' ? rb > B_ADD : rb >= B_ADD;
-        appendOperation(left, wrapL || lb > B_ADD, o == '+' ? " + " : " - ", r, wrapR);
+        appendOperation(left, wrapL || lb > B_ADD, o == '+' ? " + " : " - ", r, wrapR, plain);
         left.binding = B_ADD;
     }
     left.precedence = 3;
@@ -327,6 +358,7 @@ void Translator::concatenation(ExprResult& left, const ExprResult& right) {
     if (left.isLiteral) left.text = stringLiteral(left.text);
     else if (left.isVariable) left.text = asString(left);
     left.text += rest;
+    left.facts = 0;  // no check looks into a cadena's text
     left.binding = B_ADD;
 }
 
@@ -352,6 +384,7 @@ void Translator::relational(const std::string& op, ExprResult& left, const ExprR
         if (right.isLiteral && right.type.kind == TY_CARACTER) r = &(rLiteral = charLiteral(right.text));
         left.text = cat(wrapL ? "(" : "", *l, wrapL ? ") " : " ", cop, wrapR ? " (" : " ", *r, wrapR ? ")" : "");
     }
+    left.facts = 0;
     left.precedence = 4;
     left.binding = bind == B_EQUALITY && left.type.kind != TY_BOOLEANO ? B_VALUE_EQUALITY : bind;
 }
@@ -388,7 +421,7 @@ void Translator::indexGroup(VarRef& ref, const std::vector<ExprResult>& indexes)
 std::string Translator::checkedSubscript(const ExprResult& index, std::int64_t last, const std::string& name,
                                          const std::string& lastText) const {
     std::string value = index.text;
-    bool macro = index.type.kind == TY_ENTERO && callsNothing(value) && last <= INT32_MAX && lastText.empty();
+    bool macro = index.type.kind == TY_ENTERO && callsNothing(index) && last <= INT32_MAX && lastText.empty();
     if (index.isLiteral) {
         std::int64_t number = leadingInteger(index.text);
         if (literalInside(index, last)) return std::to_string(number - 1);
@@ -433,9 +466,11 @@ bool isPlainNumber(const std::string& text) {
 
 }  // namespace
 
-// The kit's checked form of an entero operation: its operands (one for a
-// negation, `right` empty) and the line the operator stands on.
-std::string Translator::enteroCheck(const char* macro, const std::string& left, const std::string& right) const {
+// Makes `left` the kit's checked form of an entero operation: its operands (one
+// for a negation, `right` empty) and the line the operator stands on.
+// `operandsCallNothing`: callsNothing holds for both operands.
+void Translator::enteroCheck(const char* macro, ExprResult& left, const std::string& right,
+                             bool operandsCallNothing) const {
     // The kit's macros give the fastest passing checks, but the compiler slows
     // down badly on them nested deep (a sum of a thousand terms): operands of
     // some length go to the same checks as functions.
@@ -443,23 +478,24 @@ std::string Translator::enteroCheck(const char* macro, const std::string& left, 
     // A variable's name and a number written in the program, as in j + 1 or
     // n - 1, are the commonest operands in loops: their check is a comparison
     // of the variable with a constant, which reads the name twice.
-    if (function.substr(0, 12) == "__pseudokit_" && isPlainName(left) && isPlainNumber(right)) {
+    if (function.substr(0, 12) == "__pseudokit_" && !left.hasOpenings() && isPlainName(left.text) &&
+        isPlainNumber(right)) {
         std::string_view op = function.substr(12, 3);
         if (op == "add") function = "__pseudokit_add_number(";
         else if (op == "sub") function = "__pseudokit_sub_number(";
         else if (op == "mul" && right != "0" && right != "1") function = "__pseudokit_mul_number(";
     }
-    if (left.size() + right.size() > 120 && function.substr(0, 12) == "__pseudokit_") {
+    if (left.wholeSize() + right.size() > 120 && function.substr(0, 12) == "__pseudokit_") {
         std::string_view op = function.substr(12, 3);
         function = op == "add" ? "__pseudokit::checkedAdd("
                    : op == "sub" ? "__pseudokit::checkedSubtract("
                    : op == "mul" ? "__pseudokit::checkedMultiply("
                                  : "__pseudokit::checkedNegate(";
     }
-    std::string text = cat(function, left);
-    if (!right.empty()) append(text, ", ", right);
-    append(text, ", ", std::to_string(parser_->constructLine()), ")");
-    return text;
+    left.open(function);
+    if (!right.empty()) append(left.text, ", ", right);
+    append(left.text, ", ", std::to_string(parser_->constructLine()), ")");
+    noteCallsNothing(left, operandsCallNothing && isCheckMacro(function));
 }
 
 // A real made an entero, stopping the program when it does not fit; the line

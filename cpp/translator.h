@@ -191,10 +191,10 @@ private:
                                  const std::string& lastText) const;
     static bool literalInside(const ExprResult& index, std::int64_t last);
     bool isCadenaParameter(const VarRef& ref) const;
-    std::string enteroCheck(const char* macro, const std::string& left, const std::string& right) const;
+    void enteroCheck(const char* macro, ExprResult& left, const std::string& right, bool operandsCallNothing) const;
     std::string checkedEntero(const std::string& realText, int line = -1) const;
     bool checksConversion(const ExprResult& arg, const ParamEntry& param) const;
-    void quotientCheck(ExprResult& left, const std::string& divisor) const;
+    void quotientCheck(ExprResult& left, const std::string& divisor, bool operandsCallNothing) const;
 
     std::FILE* out_;
     ProgramHead head_;

@@ -8,6 +8,7 @@
 // text at once (C++) or collects it and writes the file at the end (Ada).
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frontend/symbols.h"
@@ -30,6 +31,28 @@ struct ExprResult {
     // What the order of evaluation can show (escriba writes its values in order):
     int hasEffect = 0;       // calls a subprogram whose call has effects (SubprogramSymbol::hasEffects)
     int mayStop = 0;         // back-end bookkeeping: the target text holds a run-time check that can stop the program
+    // Back-end bookkeeping: what the back end knows of the target text (its own
+    // bits, 0 when it knows nothing yet), so that an operator never reads the
+    // texts of its operands again.
+    int facts = 0;
+
+    // While an operator's loop extends the result (a long sum), the texts that
+    // go before `text` are kept apart, reversed, so that each new one is added
+    // at the end and no term copies the text before it. The parser joins them
+    // when the loop ends: outside the back end's operators `text` is whole.
+    std::string openingsReversed;
+    void open(std::string_view opening) { openingsReversed.append(opening.rbegin(), opening.rend()); }
+    bool hasOpenings() const { return !openingsReversed.empty(); }
+    size_t wholeSize() const { return openingsReversed.size() + text.size(); }
+    void joinOpenings() {
+        if (openingsReversed.empty()) return;
+        std::string whole;
+        whole.reserve(wholeSize());
+        whole.append(openingsReversed.rbegin(), openingsReversed.rend());
+        whole += text;
+        text = std::move(whole);
+        openingsReversed.clear();
+    }
 };
 
 struct VarRef {

@@ -103,6 +103,7 @@ ExprResult Parser::parseAdditive() {
         acc.isVariable = 0;
         acc.isLiteral = literalJoin ? 1 : 0;
     }
+    acc.joinOpenings();
     return acc;
 }
 
@@ -131,12 +132,14 @@ ExprResult Parser::parseMultiplicative() {
         acc.isVariable = 0;
         acc.isLiteral = 0;
     }
+    acc.joinOpenings();
     return acc;
 }
 
 // power -> primary ["^" power]
 ExprResult Parser::parsePower() {
     ExprResult left = parsePrimary();
+    left.joinOpenings();
     if (token_ != TK_CARET) return left;
     NestingGuard guard(*this);
     int opLine = scanner_.line;
@@ -148,6 +151,7 @@ ExprResult Parser::parsePower() {
     joinOrderFacts(left, right);
     constructLine_ = opLine;
     backend_.power(left, right);
+    left.joinOpenings();
     if (!bothEntero) left.type.setSimple(TY_REAL, 4);
     left.isVariable = 0;
     left.isLiteral = 0;
