@@ -123,23 +123,15 @@ void AdaBackend::noteCallArguments(const SubprogramSymbol& sub, const CallArgume
 void AdaBackend::planAliasing() {
     if (calls_.empty()) return;
     using Formal = std::pair<const SubprogramSymbol*, size_t>;
-    auto formalOf = [this](const VariableSymbol* var) -> const Formal* {
-        auto found = formals_.find(var);
-        return found == formals_.end() ? nullptr : &found->second;
-    };
-    auto isVarFormal = [&](const Formal* formal) {
-        return formal != nullptr && formal->first->params[formal->second].byReference;
-    };
-
     // The variables each var parameter may stand for, through the calls of
     // its subprogram (and theirs): a var parameter given on is the variable
     // its own caller gave.
     std::map<Formal, Objects> mayBind;
     auto objects = [&](const ArgumentUse& arg) {
         Objects result{arg.root};
-        const Formal* formal = formalOf(arg.root);
-        if (isVarFormal(formal)) {
-            const Objects& bound = mayBind[*formal];
+        const VariableSymbol* root = arg.root;
+        if (root->isVarParameter()) {
+            const Objects& bound = mayBind[{root->subprogram, static_cast<size_t>(root->parameter)}];
             result.insert(bound.begin(), bound.end());
         }
         return result;

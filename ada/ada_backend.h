@@ -295,8 +295,6 @@ private:
         std::string copyText;
     };
     std::map<const SubprogramSymbol*, std::vector<ParameterMarkers>> parameterMarkers_;
-    // The level-1 symbol of each parameter: subprogram and position.
-    std::unordered_map<const VariableSymbol*, std::pair<const SubprogramSymbol*, size_t>> formals_;
     struct ArgumentUse {
         const VariableSymbol* root = nullptr;  // a variable argument's variable
         std::string part;                      // its selectors (ExprResult::part)

@@ -172,7 +172,6 @@ void AdaBackend::subprogramEnd(const SubprogramSymbol& sub, const std::string& b
     for (size_t i = 0; i < sub.params.size(); ++i) {
         const ParamEntry& param = sub.params[i];
         const VariableSymbol* var = parser_->symbols().lookupVariable(param.name, 1);
-        if (var != nullptr) formals_[var] = {&sub, i};
         std::string target = var ? var->targetName : adaIdentifier(param.name);
         bool copied = isParameterCopied(param, target);
         std::string declaration = parameterDeclaration(param, target, copied);

@@ -166,7 +166,6 @@ std::string Translator::parameterText(const ParamEntry& param, const std::string
 }
 
 void Translator::subprogramHeader(const SubprogramSymbol& sub, const std::vector<std::string>& params) {
-    current_ = &sub;
     std::string list;
     for (size_t i = 0; i < params.size(); ++i) list += (i ? ", " : "") + params[i];
     std::string result = "void";
@@ -186,7 +185,6 @@ void Translator::subprogramHeader(const SubprogramSymbol& sub, const std::vector
 }
 
 void Translator::subprogramEnd(const SubprogramSymbol&, const std::string& body) {
-    current_ = nullptr;
     emit(body);
     emit("}\n");
     localNames_.clear();

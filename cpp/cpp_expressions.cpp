@@ -516,15 +516,6 @@ void Translator::fieldSelector(VarRef& ref, const FieldEntry& field) {
 // callee changes the parameter, or changes the variable given by its name
 // (itself or through the subprograms it calls), or is not read to its end yet
 // (a call inside its own body).
-// A var parameter of the subprogram being translated, which stands for the
-// variable its caller gave.
-bool Translator::isVarParameter(const VariableSymbol* var) const {
-    if (current_ == nullptr || var->level != 1) return false;
-    for (const ParamEntry& param : current_->params)
-        if (param.byReference && equalsIgnoreCase(param.name, var->name)) return true;
-    return false;
-}
-
 // A variable given to a var parameter of the same call may be the one a value
 // parameter reads: the same variable, or a var parameter given on, which may
 // stand for a program variable or for another var parameter.
@@ -534,7 +525,7 @@ bool Translator::mayShareWithVarArgument(const ExprResult& arg, const Subprogram
         const ExprResult& other = call.results[i];
         if (&other == &arg || !sub.params[i].byReference || !other.isVariable) continue;
         if (other.variable == arg.variable) return true;
-        bool otherGivenOn = isVarParameter(other.variable), argGivenOn = isVarParameter(arg.variable);
+        bool otherGivenOn = other.variable->isVarParameter(), argGivenOn = arg.variable->isVarParameter();
         if ((otherGivenOn && (arg.variable->level == 0 || argGivenOn)) || (argGivenOn && other.variable->level == 0))
             return true;
     }
@@ -546,7 +537,7 @@ bool Translator::needsOwnCopy(const ExprResult& arg, const ParamEntry& param, co
     if (param.byReference || !arg.isVariable || sub.isBuiltin) return false;
     if (call != nullptr && mayShareWithVarArgument(arg, sub, *call)) return true;
     // A var parameter given on may stand for a program variable the callee changes.
-    if (isVarParameter(arg.variable) && sub.writesSomeProgramVariable()) return true;
+    if (arg.variable->isVarParameter() && sub.writesSomeProgramVariable()) return true;
     return !sub.complete || param.written || sub.writesProgramVariable(arg.variable);
 }
 
@@ -590,9 +581,10 @@ std::string Translator::argumentText(const ExprResult& arg, const ParamEntry& pa
 
 void Translator::appendArgument(CallArguments& args, const ExprResult& arg, const ParamEntry& param,
                                 const SubprogramSymbol& sub) {
+    if (checksConversion(arg, param)) args.mayStop = 1;
+    if (!sub.isBuiltin) return;  // a user call's arguments are written by userCall, once all are known
     if (!args.listText.empty() || !args.results.empty()) args.listText += ", ";
     args.listText += argumentText(arg, param, sub, nullptr, parser_->line());
-    if (checksConversion(arg, param)) args.mayStop = 1;
 }
 
 // The arguments are written again once the call is complete: a value arreglo

@@ -180,7 +180,6 @@ private:
     bool needsOwnCopy(const ExprResult& arg, const ParamEntry& param, const SubprogramSymbol& sub,
                       const CallArguments* call = nullptr) const;
     bool mayShareWithVarArgument(const ExprResult& arg, const SubprogramSymbol& sub, const CallArguments& call) const;
-    bool isVarParameter(const VariableSymbol* var) const;
     std::string argumentText(const ExprResult& arg, const ParamEntry& param, const SubprogramSymbol& sub,
                              const CallArguments* call, int line);
     std::string typedWrite(int depth, const std::string& file, const ExprResult& value,
@@ -217,7 +216,6 @@ private:
     // subprogram being written.
     std::unordered_set<std::string> programNames_;
     std::unordered_set<std::string> localNames_;
-    const SubprogramSymbol* current_ = nullptr;  // the subprogram being translated
 };
 
 }  // namespace cpp

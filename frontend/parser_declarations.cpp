@@ -197,7 +197,9 @@ std::vector<std::string> Parser::translateParameterList(SubprogramSymbol* sub) {
     for (;;) {
         std::string target;
         ParamEntry param = translateParameter(target);
-        symbols_.lookupVariable(param.name, level_)->parameter = static_cast<int>(sub->params.size());
+        VariableSymbol* symbol = symbols_.lookupVariable(param.name, level_);
+        symbol->parameter = static_cast<int>(sub->params.size());
+        symbol->subprogram = sub;
         texts.push_back(backend_.parameterText(param, target));
         sub->params.push_back(std::move(param));
         if (token_ != TK_COMMA) break;

@@ -17,6 +17,10 @@ void SubprogramSymbol::Reach::widen(const Reach& other) {
     high = std::max(high, other.high);
 }
 
+bool VariableSymbol::isVarParameter() const {
+    return subprogram != nullptr && subprogram->params[static_cast<size_t>(parameter)].byReference;
+}
+
 bool SubprogramSymbol::Reach::inRange(const VariableSymbol* var) const {
     return var->serial >= low && var->serial <= high;
 }

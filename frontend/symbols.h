@@ -64,6 +64,8 @@ struct NamedTypeSymbol : Symbol {
     TypeDescriptor type;
 };
 
+struct SubprogramSymbol;
+
 struct VariableSymbol : Symbol {
     using Symbol::Symbol;
     int kind() const override { return SYM_VARIABLE; }
@@ -71,6 +73,9 @@ struct VariableSymbol : Symbol {
     std::string targetName;
     TypeDescriptor type;
     int parameter = -1;  // a parameter's place among those of its subprogram
+    const SubprogramSymbol* subprogram = nullptr;  // a parameter's subprogram
+    // A var parameter: it stands for the variable its caller gave.
+    bool isVarParameter() const;
 };
 
 struct ParamEntry {
